@@ -1,0 +1,257 @@
+#pragma once
+
+#include "engine/board_types.h"
+#include "engine/random_source.h"
+#include "platform/platform.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The main window and the whole game: every piece of game and option state
+// is a member here, and the procedures of each subsystem live in that
+// subsystem's folder. The window reaches the toolkit only through the
+// platform it is built on.
+class FormVorn
+{
+public:
+    explicit FormVorn(platform::Platform &platform);
+    ~FormVorn();
+    FormVorn(const FormVorn &) = delete;
+    FormVorn &operator=(const FormVorn &) = delete;
+
+    platform::Platform &Platform() { return m_platform; }
+    static QString CurrentVersion() { return QStringLiteral("1.03"); }
+
+    // ---- shell: loading and closing the main window (shell/) ----
+    void Form_Load();
+    void Form_QueryUnload();
+    void LoadSettings();
+
+    // ---- engine: board and constant tables (engine/board.cpp) ----
+    void BuildTables();
+    void ClearBoard();
+
+    BoardArray m_aBoard{};
+    BoardArray m_aLaser1{};
+    BoardArray m_aLaser2{};
+    BoardArray m_aSavedBoard{};
+
+    std::array<double, 30> m_vSpeedOriginal{};
+    std::array<double, 30> m_vSpeedPuzzle{};
+    std::array<std::int16_t, 30> m_vFillRows{};
+    std::array<std::int16_t, 30> m_vFillWidth{};
+
+    std::int16_t m_iFallCol = 0;
+    std::int16_t m_iFallRow = 0;
+    std::int16_t m_iFallFlags = 0;
+    std::int16_t m_iNextFlags = 0;
+    bool m_bFreshNext = false;
+
+    std::int16_t m_iTargetCol = 0;
+    std::int16_t m_iTargetRow = 0;
+    std::int16_t m_iSavedTargetCol = 0;
+    bool m_bStopBlink = false;
+
+    std::int32_t m_lScore = 0;
+    std::int32_t m_lLevelStartScore = 0;
+    std::int32_t m_lBestScore = 0;
+    std::int16_t m_iLevel = 0;
+    std::int16_t m_iRemoved = 0;
+    std::int16_t m_iChain = 0;
+    std::int16_t m_iGameStartLevel = 0;
+    std::int16_t m_iStartLevel = 1;
+    std::int16_t StartLevelPuzzle = 1;
+    std::int16_t m_iMaxLevelPuzzle = 1;
+    std::int32_t GameMode = 0;
+    std::int32_t m_iControl = 1;
+    bool m_bPaused = false;
+    bool m_bStartUp = false;
+    bool m_bReplay = false;
+    bool m_bFirstTime = false;
+    bool m_bDownLock = false;
+
+    // ---- engine: game loop (engine/game_loop.cpp) ----
+    std::int16_t StartNewTimer(std::int16_t iInterval); // returns the interval used
+    void StopOldTimer();
+    void Timer1_Timer();
+    void TimerHandler();
+    std::int16_t SpeedRuleInterval() const;
+
+    std::int32_t m_iState = state::NoGame;
+    std::int32_t m_iSubState = 0;
+    std::int16_t m_iLaserTick = 0;
+    LaserTaskList m_colLaserTasks = std::make_shared<std::vector<CLaserTask>>();
+    EmptyBlockList m_colEmptyBlocks = std::make_shared<std::vector<CEmptyBlock>>();
+    // Counts game starts and resets. A tick that yields compares it to see
+    // whether a new game replaced the one it was working on.
+    std::int32_t m_lGameSerial = 0;
+
+    // ---- engine: block generation (engine/block_generator.cpp) ----
+    void MakeNextBlock(bool bAllowBomb);
+    float Rnd() { return m_random.next(); }
+    RandomSource m_random;
+
+    // ---- engine: movement and landing (engine/movement.cpp) ----
+    bool MoveFallingBlock(bool bIgnoreSound);
+    bool IsLanded() const;
+    void SettleBlock();
+    void StepDown();
+    void DropBlock();
+    bool IsBlockedLeft() const;
+    bool IsBlockedRight() const;
+    void MoveLeft();
+    void MoveRight();
+    void MoveToColumn(std::int16_t target);
+    void TurnBlock();
+
+    // ---- engine: player controls (engine/controls.cpp) ----
+    void Form_KeyDown(int keyCode, int shift);
+    void PictureBg_MouseDown(int button, int shift, int x, int y);
+    void PictureBg_MouseMove(int button, int shift, int x, int y);
+    void PictureBg_DblClick();
+    void PictureBlock_MouseDown(int button, int shift, int x, int y);
+    void PictureBlock_DblClick();
+    void PictureBlinkBlock_MouseDown(int button, int shift, int x, int y);
+    void PictureBlinkBlock_DblClick();
+    void LabelMessage_MouseDown(int button, int shift, int x, int y);
+    bool IsGameRunning() const;
+
+    // ---- engine: pipe runs and laser blasts (engine/laser.cpp) ----
+    bool ScanForRuns();
+    void AddLaserRun(std::int16_t iRun, std::int16_t iCol, std::int16_t iRow,
+                     std::int16_t iLength, std::int32_t iPipe);
+    bool LaserTick(); // false when no task was due: the blast is over
+
+    // ---- engine: removal, bomb and packing (engine/removal.cpp, engine/packing.cpp) ----
+    void RemovalFadeStep();
+    void ExplodeBomb();
+    void BombFadeStep();
+    bool Pack();
+
+    // ---- engine: scoring and levels (engine/scoring.cpp) ----
+    void AddScore(std::int16_t points);
+    bool SetLevel(std::int16_t level);
+
+    // ---- engine: puzzle game (engine/puzzle.cpp) ----
+    void InitGarbage();
+    void FillStep();
+    void AnnounceLevel();
+    void CompleteLevel();
+    std::int16_t iFillFirstCol = 1;
+    std::int16_t iFillLastCol = 7;
+    std::int16_t m_iFillCol = 0;
+    std::int16_t m_iFillRow = 0;
+
+    // ---- engine: game start, pause and game over (engine/game_flow.cpp) ----
+    void NewGame(std::int16_t level, bool replay);
+    void ReplayLevel();
+    void ResetGame();
+    void SetPause(bool on);
+    void gameOver();
+    void TimerGameOver_Timer();
+
+    // ---- render: block painter (render/block_painter.cpp, render/pipe_painter.cpp) ----
+    void PaintBlock(std::int16_t col, std::int16_t row, float fraction, std::int16_t flags,
+                    std::int32_t target, std::int32_t part, std::int32_t shade,
+                    std::int16_t offsetX, std::int16_t offsetY);
+    void PaintPipe(std::int16_t col, std::int16_t row, float fraction, std::int32_t pipe,
+                   std::int32_t half, std::int32_t target, std::int32_t style, bool upperPresent,
+                   bool lowerPresent, std::int16_t offsetX, std::int16_t offsetY);
+    std::int16_t m_iBlockColour = 2;
+    bool m_bBlockDrawn = false;
+
+    // ---- render: window layout and board drawing (render/layout.cpp, render/board_drawing.cpp) ----
+    void Form_Resize();
+    void PaintFrame();
+    void PaintBoard();
+    void PaintNextBlock();
+    void ShowFigure(platform::Label &label, std::int32_t value);
+    std::int16_t m_iCellSize = 0;
+    std::int16_t m_iTwipsPerPixel = 15;
+
+    // ---- render: effects and message overlay (render/message_overlay.cpp, render/effects.cpp) ----
+    void ShowMessage(const QString &caption, std::int16_t fontSize);
+    void LayoutMessage();
+    void ClearMessageText();
+    void TimerBlinkBlock_Timer();
+    void TimerLaserBomb_Timer();
+    bool m_bBombLit = false;
+
+    // ---- audio: sound effects and music (audio/) ----
+    void PlaySoundEffect(std::int16_t clip);
+    void PlayLevelMusic(std::int16_t level);
+    void PlayIntroMusic();
+    void StopMusic();
+    void PauseMusic();
+    void ResumeMusic();
+    void TimerPlayIntroMusicDelayed_Timer();
+    void TimerPlayLevelMusicDelayed_Timer();
+
+    // ---- settings: high-score lists (settings/) ----
+    std::int32_t BestListedScore() const;
+    void SaveScore();
+    void InputName();
+    void SaveName();
+    std::int16_t CurrentPosition = 0;
+
+    // ---- menu: enabled and checked states (menu/) ----
+    void DisableModeItems();
+    void EnableModeItems();
+    void UncheckStartLevels();
+    void UpdateStartLevelMenu();
+
+    // ---- controls of the window, created once and kept for the whole run ----
+    // Declared parents first, so that children go first when the window is torn down.
+    std::unique_ptr<platform::Surface> PictureBg;
+    std::unique_ptr<platform::Surface> PictureStatusBar;
+    std::unique_ptr<platform::Surface> PictureNext;
+    std::unique_ptr<platform::Surface> PictureBlinkBlock;
+    std::unique_ptr<platform::Surface> PictureBlock;
+    std::unique_ptr<platform::Surface> PictureLaserBomb;
+    std::unique_ptr<platform::Surface> PictureMessage;
+    std::unique_ptr<platform::Label> LabelMessage;
+    std::unique_ptr<platform::ImageView> ImageMessage;
+    std::unique_ptr<platform::ImageView> ImageTessara99;
+
+    std::unique_ptr<platform::Label> LabelNextHead;
+    std::unique_ptr<platform::Label> LabelScoreHead;
+    std::unique_ptr<platform::Label> LabelScore;
+    std::unique_ptr<platform::Label> LabelLevelHead;
+    std::unique_ptr<platform::Label> LabelLevel;
+    std::unique_ptr<platform::Label> LabelBlocksHead;
+    std::unique_ptr<platform::Label> LabelBlocks;
+    std::unique_ptr<platform::Label> Label1;
+    std::unique_ptr<platform::Label> LabelHiScoreHead;
+    std::unique_ptr<platform::Label> LabelHiScore;
+    std::unique_ptr<platform::Label> LabelNT0;
+    std::unique_ptr<platform::Label> LabelNT;
+    std::unique_ptr<platform::Surface> LineNT;
+
+    std::unique_ptr<platform::Timer> Timer1;
+    std::unique_ptr<platform::Timer> TimerBlinkBlock;
+    std::unique_ptr<platform::Timer> TimerLaserBomb;
+    std::unique_ptr<platform::Timer> TimerGameOver;
+    std::unique_ptr<platform::Timer> TimerPlayIntroMusicDelayed;
+    std::unique_ptr<platform::Timer> TimerPlayLevelMusicDelayed;
+
+    std::unique_ptr<platform::MenuItem> MenuReplay;
+    std::unique_ptr<platform::MenuItem> MenuStop;
+    std::unique_ptr<platform::MenuItem> MenuPause;
+
+private:
+    void CreateControls();
+    void ConnectEvents();
+
+    // State steps of TimerHandler (engine/game_loop.cpp).
+    void SpawnStep();
+    void LandedStep();
+    void LaserStep();
+    void PackStep();
+    bool GameReplacedSince(std::int32_t serial) const { return serial != m_lGameSerial; }
+    void StartUpScreenStep();
+
+    platform::Platform &m_platform;
+};

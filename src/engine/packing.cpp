@@ -1,0 +1,3 @@
+#include "engine/form_vorn.h"
+
+bool FormVorn::Pack() { return false; }

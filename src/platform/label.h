@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/colour.h"
+#include "platform/control.h"
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+enum class Alignment { Left, Right, Centre };
+
+// A text label with a transparent background. With auto-size on, it takes
+// the size of its text (several lines when the text holds line breaks).
+class Label : public Control
+{
+public:
+    explicit Label(Surface *parent) : Control(parent) {}
+
+    const QString &text() const { return m_text; }
+    void setText(const QString &text)
+    {
+        m_text = text;
+        appearanceChanged();
+    }
+    const QFont &font() const { return m_font; }
+    void setFont(const QFont &font)
+    {
+        m_font = font;
+        appearanceChanged();
+    }
+    void setPointSize(double points)
+    {
+        m_font.setPointSizeF(points);
+        appearanceChanged();
+    }
+    Rgb textColour() const { return m_colour; }
+    void setTextColour(Rgb colour)
+    {
+        m_colour = colour;
+        appearanceChanged();
+    }
+    Alignment alignment() const { return m_alignment; }
+    void setAlignment(Alignment alignment)
+    {
+        m_alignment = alignment;
+        appearanceChanged();
+    }
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on)
+    {
+        m_autoSize = on;
+        appearanceChanged();
+    }
+
+protected:
+    virtual void appearanceChanged();
+
+private:
+    QString m_text;
+    QFont m_font;
+    Rgb m_colour = 0;
+    Alignment m_alignment = Alignment::Left;
+    bool m_autoSize = false;
+};
+
+// The size a label's text takes in the given font: the widest line by the
+// number of lines. CR LF, CR and LF all break a line.
+QSize textExtent(const QString &text, const QFont &font);
+
+} // namespace platform

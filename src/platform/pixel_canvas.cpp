@@ -1,0 +1,118 @@
+#include "platform/pixel_canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+PixelCanvas::PixelCanvas(int width, int height, Rgb background)
+{
+    resize(width, height, background);
+}
+
+void PixelCanvas::resize(int width, int height, Rgb background)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == m_image.width() && height == m_image.height())
+        return;
+    QImage grown(width, height, QImage::Format_RGB32);
+    grown.fill(QColor::fromRgb(0xff000000u | background));
+    const int keepW = std::min(width, m_image.width());
+    const int keepH = std::min(height, m_image.height());
+    for (int y = 0; y < keepH; ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        std::copy(from, from + keepW, reinterpret_cast<QRgb *>(grown.scanLine(y)));
+    }
+    m_image = std::move(grown);
+}
+
+void PixelCanvas::fill(Rgb colour)
+{
+    m_image.fill(QColor::fromRgb(0xff000000u | colour));
+}
+
+Rgb PixelCanvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return 0;
+    return m_image.pixel(x, y) & 0xffffffu;
+}
+
+void PixelCanvas::plot(int x, int y, Rgb colour)
+{
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return;
+    reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = 0xff000000u | colour;
+}
+
+void PixelCanvas::horizontalRun(int x1, int x2, int y, Rgb colour)
+{
+    if (y < 0 || y >= height())
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, width() - 1);
+    if (x1 > x2)
+        return;
+    auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+    std::fill(row + x1, row + x2 + 1, 0xff000000u | colour);
+}
+
+void PixelCanvas::drawLine(int x1, int y1, int x2, int y2, Rgb colour)
+{
+    // Bresenham from the first point, stopping before the end point.
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    if (dy == 0) {
+        if (x2 > x1)
+            horizontalRun(x1, x2 - 1, y1, colour);
+        else if (x2 < x1)
+            horizontalRun(x2 + 1, x1, y1, colour);
+        return;
+    }
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1;
+    int y = y1;
+    while (x != x2 || y != y2) {
+        plot(x, y, colour);
+        const int twice = 2 * err;
+        if (twice >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void PixelCanvas::drawBox(int x1, int y1, int x2, int y2, Rgb colour)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    horizontalRun(x1, x2, y1, colour);
+    horizontalRun(x1, x2, y2, colour);
+    for (int y = y1 + 1; y < y2; ++y) {
+        plot(x1, y, colour);
+        plot(x2, y, colour);
+    }
+}
+
+void PixelCanvas::fillBox(int x1, int y1, int x2, int y2, Rgb colour)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, height() - 1);
+    for (int y = y1; y <= y2; ++y)
+        horizontalRun(x1, x2, y, colour);
+}
+
+} // namespace platform

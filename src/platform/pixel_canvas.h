@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/colour.h"
+
+#include <QImage>
+
+namespace platform {
+
+// An RGB picture with the three drawing primitives of the game: a line that
+// includes its first point and excludes its end point, and box outlines and
+// filled boxes that include both corners. Everything outside is clipped.
+// Every surface, on screen or in memory, draws through this one rasteriser,
+// so the game and the tests see the same pixels.
+class PixelCanvas
+{
+public:
+    PixelCanvas() = default;
+    PixelCanvas(int width, int height, Rgb background);
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+
+    void drawLine(int x1, int y1, int x2, int y2, Rgb colour);
+    void drawBox(int x1, int y1, int x2, int y2, Rgb colour);
+    void fillBox(int x1, int y1, int x2, int y2, Rgb colour);
+    void fill(Rgb colour);
+
+    // Keeps the picture at the top-left corner; new area gets the colour.
+    void resize(int width, int height, Rgb background);
+
+    Rgb pixel(int x, int y) const;
+    const QImage &image() const { return m_image; }
+
+private:
+    void plot(int x, int y, Rgb colour);
+    void horizontalRun(int x1, int x2, int y, Rgb colour);
+
+    QImage m_image;
+};
+
+} // namespace platform

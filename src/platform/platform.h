@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/audio_output.h"
+#include "platform/image_view.h"
+#include "platform/label.h"
+#include "platform/main_window.h"
+#include "platform/menu_item.h"
+#include "platform/surface.h"
+#include "platform/timer.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+// Everything the game needs from the toolkit. The game builds its controls
+// through this factory once, at start-up, and keeps them for the whole run.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    virtual MainWindow &mainWindow() = 0;
+    virtual std::unique_ptr<Surface> createSurface(Surface &parent, Rgb background) = 0;
+    virtual std::unique_ptr<Label> createLabel(Surface &parent) = 0;
+    virtual std::unique_ptr<ImageView> createImageView(Surface &parent) = 0;
+    virtual std::unique_ptr<Timer> createTimer() = 0;
+    virtual std::unique_ptr<MenuItem> createMenuItem(const QString &caption) = 0;
+    virtual AudioOutput &audio() = 0;
+
+    // Runs the events that are waiting (keys, mouse, paints, other timers)
+    // and returns.
+    virtual void yield() = 0;
+    // A seed for the game's random source.
+    virtual std::uint64_t randomSeed() = 0;
+    // The screen's twips (1/1440 inch) per pixel, as a whole number.
+    virtual int twipsPerPixel() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,4 @@
+#include "engine/form_vorn.h"
+
+void FormVorn::TimerBlinkBlock_Timer() {}
+void FormVorn::TimerLaserBomb_Timer() {}

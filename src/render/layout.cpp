@@ -1,0 +1,4 @@
+#include "engine/form_vorn.h"
+
+void FormVorn::Form_Resize() {}
+void FormVorn::PaintFrame() {}

@@ -1,0 +1,26 @@
+#include "engine/form_vorn.h"
+
+#include <QtGlobal>
+
+// The pictures are compiled into the game's library, which must load them itself.
+static void loadCompiledAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+FormVorn::FormVorn(platform::Platform &platform)
+    : m_random(platform.randomSeed()), m_platform(platform)
+{
+    loadCompiledAssets();
+    CreateControls();
+    ConnectEvents();
+}
+
+FormVorn::~FormVorn()
+{
+    // The window's events must not reach a game that is gone.
+    platform::MainWindow &window = m_platform.mainWindow();
+    window.onKeyDown = nullptr;
+    window.onResize = nullptr;
+    window.onClose = nullptr;
+}

@@ -1,0 +1,151 @@
+#include "engine/form_vorn.h"
+
+#include <QFont>
+
+namespace {
+
+using platform::Alignment;
+using platform::rgb;
+
+// The window was designed at 15 twips per pixel; its fixed places are kept
+// in twips here so they read as designed.
+constexpr int px(int twips) { return twips / 15; }
+
+const QString kLabelFamily = QStringLiteral("Liberation Sans");
+
+QFont designFont(double points, bool bold)
+{
+    QFont font(kLabelFamily);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+struct StatusLabelDesign
+{
+    std::unique_ptr<platform::Label> FormVorn::*label;
+    const char *caption;
+    int left, top, width, height; // twips
+    Alignment alignment;
+    bool heading;
+};
+
+const StatusLabelDesign kStatusLabels[] = {
+    {&FormVorn::LabelNextHead, "Next", 120, 165, 705, 255, Alignment::Right, true},
+    {&FormVorn::LabelScoreHead, "Score", 90, 1470, 870, 255, Alignment::Centre, true},
+    {&FormVorn::LabelScore, "0", 75, 1680, 765, 255, Alignment::Right, false},
+    {&FormVorn::LabelLevelHead, "Level", 135, 2220, 795, 255, Alignment::Centre, true},
+    {&FormVorn::LabelLevel, "0", 435, 2430, 420, 255, Alignment::Right, false},
+    {&FormVorn::LabelBlocksHead, "Blocks", 90, 2970, 795, 255, Alignment::Centre, true},
+    {&FormVorn::LabelBlocks, "0", 435, 3195, 420, 255, Alignment::Right, false},
+    {&FormVorn::Label1, "High", -60, 3945, 900, 255, Alignment::Right, true},
+    {&FormVorn::LabelHiScoreHead, "Score", 90, 4140, 900, 255, Alignment::Centre, true},
+    {&FormVorn::LabelHiScore, "0", 0, 4365, 855, 255, Alignment::Right, false},
+};
+
+} // namespace
+
+void FormVorn::CreateControls()
+{
+    platform::Surface &client = m_platform.mainWindow().client();
+    client.setBackground(rgb(96, 96, 96));
+
+    PictureBg = m_platform.createSurface(client, rgb(0, 0, 0));
+    PictureBg->setGeometry(0, 30, 7, 10);
+    PictureStatusBar = m_platform.createSurface(client, rgb(24, 24, 24));
+    PictureStatusBar->setGeometry(0, 30, px(990), 10);
+    PictureNext = m_platform.createSurface(*PictureStatusBar, rgb(24, 24, 24));
+    PictureNext->setGeometry(px(30), px(450), px(930), px(945));
+
+    // Children of the board, bottom to top: the blink cover, the falling
+    // block's tile with the bomb tile on it, and the message panel.
+    PictureBlinkBlock = m_platform.createSurface(*PictureBg, rgb(0, 0, 0));
+    PictureBlinkBlock->hide();
+    PictureBlock = m_platform.createSurface(*PictureBg, rgb(0, 0, 0));
+    PictureBlock->hide();
+    PictureLaserBomb = m_platform.createSurface(*PictureBlock, rgb(0, 0, 0));
+    PictureLaserBomb->hide();
+    PictureMessage = m_platform.createSurface(*PictureBg, rgb(24, 24, 24));
+    PictureMessage->hide();
+
+    LabelMessage = m_platform.createLabel(*PictureMessage);
+    LabelMessage->setTextColour(rgb(128, 128, 128));
+    LabelMessage->setFont(designFont(21, true));
+    LabelMessage->setAlignment(Alignment::Centre);
+    LabelMessage->setAutoSize(true);
+    ImageMessage = m_platform.createImageView(*PictureMessage);
+    ImageMessage->hide();
+    ImageTessara99 = m_platform.createImageView(client);
+    ImageTessara99->hide();
+    ImageTessara99->setPicture(QImage(QStringLiteral(":/assets/logo.png")));
+
+    for (const StatusLabelDesign &design : kStatusLabels) {
+        auto label = m_platform.createLabel(*PictureStatusBar);
+        label->setGeometry(px(design.left), px(design.top), px(design.width), px(design.height));
+        label->setAlignment(design.alignment);
+        label->setFont(designFont(design.heading ? 9.75 : 12, true));
+        label->setTextColour(design.heading ? rgb(128, 128, 128) : rgb(192, 192, 192));
+        label->setText(QString::fromLatin1(design.caption));
+        this->*design.label = std::move(label);
+    }
+
+    LabelNT0 = m_platform.createLabel(client);
+    LabelNT0->setFont(designFont(8.25, false));
+    LabelNT0->setTextColour(rgb(224, 224, 224));
+    LabelNT0->setAutoSize(true);
+    LabelNT0->setText(QStringLiteral("Zonko Flarq - lay the pipes, fire the laser  "));
+    LabelNT = m_platform.createLabel(client);
+    LabelNT->setFont(designFont(8.25, false));
+    LabelNT->setTextColour(rgb(224, 224, 224));
+    LabelNT->setAutoSize(true);
+    LabelNT->setText(QStringLiteral("zonkoflarq.example.org"));
+    LineNT = m_platform.createSurface(client, rgb(224, 224, 224));
+    LineNT->setGeometry(0, 0, LabelNT->width(), 1);
+    LineNT->clear();
+
+    Timer1 = m_platform.createTimer();
+    TimerBlinkBlock = m_platform.createTimer();
+    TimerBlinkBlock->setInterval(600);
+    TimerLaserBomb = m_platform.createTimer();
+    TimerLaserBomb->setInterval(100);
+    TimerGameOver = m_platform.createTimer();
+    TimerGameOver->setInterval(1000);
+    TimerPlayIntroMusicDelayed = m_platform.createTimer();
+    TimerPlayIntroMusicDelayed->setInterval(500);
+    TimerPlayLevelMusicDelayed = m_platform.createTimer();
+    TimerPlayLevelMusicDelayed->setInterval(250);
+
+    MenuReplay = m_platform.createMenuItem(QStringLiteral("&Replay Level"));
+    MenuStop = m_platform.createMenuItem(QStringLiteral("&Quit Current Game"));
+    MenuPause = m_platform.createMenuItem(QStringLiteral("&Pause"));
+}
+
+void FormVorn::ConnectEvents()
+{
+    platform::MainWindow &window = m_platform.mainWindow();
+    window.onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+    window.onResize = [this] { Form_Resize(); };
+    window.onClose = [this] { Form_QueryUnload(); };
+
+    PictureBg->onMouseDown = [this](int b, int s, int x, int y) { PictureBg_MouseDown(b, s, x, y); };
+    PictureBg->onMouseMove = [this](int b, int s, int x, int y) { PictureBg_MouseMove(b, s, x, y); };
+    PictureBg->onDoubleClick = [this] { PictureBg_DblClick(); };
+    PictureBlock->onMouseDown = [this](int b, int s, int x, int y) { PictureBlock_MouseDown(b, s, x, y); };
+    PictureBlock->onDoubleClick = [this] { PictureBlock_DblClick(); };
+    // The bomb tile lies on the falling tile: a press on it is a press on the block.
+    PictureLaserBomb->onMouseDown = PictureBlock->onMouseDown;
+    PictureLaserBomb->onDoubleClick = PictureBlock->onDoubleClick;
+    PictureBlinkBlock->onMouseDown = [this](int b, int s, int x, int y) {
+        PictureBlinkBlock_MouseDown(b, s, x, y);
+    };
+    PictureBlinkBlock->onDoubleClick = [this] { PictureBlinkBlock_DblClick(); };
+    LabelMessage->onMouseDown = [this](int b, int s, int x, int y) { LabelMessage_MouseDown(b, s, x, y); };
+
+    Timer1->onTimeout = [this] { Timer1_Timer(); };
+    TimerBlinkBlock->onTimeout = [this] { TimerBlinkBlock_Timer(); };
+    TimerLaserBomb->onTimeout = [this] { TimerLaserBomb_Timer(); };
+    TimerGameOver->onTimeout = [this] { TimerGameOver_Timer(); };
+    TimerPlayIntroMusicDelayed->onTimeout = [this] { TimerPlayIntroMusicDelayed_Timer(); };
+    TimerPlayLevelMusicDelayed->onTimeout = [this] { TimerPlayLevelMusicDelayed_Timer(); };
+}

@@ -1,0 +1,106 @@
+#include "headless_platform.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+HeadlessMainWindow::HeadlessMainWindow()
+{
+    m_client.setGeometry(0, 0, 450, 550);
+}
+
+void HeadlessMainWindow::setOuterSize(int width, int height)
+{
+    width = std::max(width, m_minWidth);
+    height = std::max(height, m_minHeight);
+    m_client.setGeometry(0, 0, width - m_frameWidth, height - m_frameHeight);
+}
+
+void HeadlessMainWindow::setMinimumOuterSize(int width, int height)
+{
+    m_minWidth = width;
+    m_minHeight = height;
+}
+
+void HeadlessMainWindow::resizeClient(int width, int height)
+{
+    m_client.setGeometry(0, 0, width, height);
+    if (onResize)
+        onResize();
+}
+
+std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
+                                                                   platform::Rgb background)
+{
+    auto surface = std::make_unique<platform::Surface>(&parent, background);
+    m_children.push_back({surface.get(), &parent});
+    return surface;
+}
+
+std::unique_ptr<platform::Label> HeadlessPlatform::createLabel(platform::Surface &parent)
+{
+    return std::make_unique<platform::Label>(&parent);
+}
+
+std::unique_ptr<platform::ImageView> HeadlessPlatform::createImageView(platform::Surface &parent)
+{
+    auto view = std::make_unique<platform::ImageView>(&parent);
+    m_children.push_back({view.get(), &parent});
+    return view;
+}
+
+std::unique_ptr<platform::Timer> HeadlessPlatform::createTimer()
+{
+    return std::make_unique<HeadlessTimer>();
+}
+
+std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(const QString &caption)
+{
+    return std::make_unique<platform::MenuItem>(caption);
+}
+
+void HeadlessPlatform::atYield(int n, std::function<void()> action)
+{
+    m_queued.emplace(m_yields + std::max(n, 1), std::move(action));
+}
+
+void HeadlessPlatform::yield()
+{
+    ++m_yields;
+    // Actions queued by the actions themselves for a later yield stay queued.
+    auto due = m_queued.equal_range(m_yields);
+    std::vector<std::function<void()>> actions;
+    for (auto it = due.first; it != due.second; ++it)
+        actions.push_back(std::move(it->second));
+    m_queued.erase(due.first, due.second);
+    for (auto &action : actions)
+        action();
+}
+
+QImage HeadlessPlatform::composite() const
+{
+    auto &window = const_cast<HeadlessMainWindow &>(m_window);
+    QImage image = window.client().canvas().image().copy();
+    compositeChildren(image, window.client(), 0, 0);
+    return image;
+}
+
+void HeadlessPlatform::compositeChildren(QImage &into, const platform::Surface &parent, int x,
+                                         int y) const
+{
+    for (const Child &child : m_children) {
+        if (child.parent != &parent || !child.control->isVisible())
+            continue;
+        const int cx = x + child.control->left();
+        const int cy = y + child.control->top();
+        QPainter painter(&into);
+        painter.setClipRect(QRect(x, y, parent.width(), parent.height()));
+        if (auto *surface = dynamic_cast<const platform::Surface *>(child.control)) {
+            painter.drawImage(cx, cy, surface->canvas().image());
+            painter.end();
+            compositeChildren(into, *surface, cx, cy);
+        } else if (auto *view = dynamic_cast<const platform::ImageView *>(child.control)) {
+            painter.drawImage(cx, cy, view->picture());
+        }
+    }
+}

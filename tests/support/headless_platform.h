@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QImage>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// The toolkit for tests: surfaces are in-memory pictures, timers fire only
+// when a test fires them, the active window is whatever the test says, and
+// a yield runs the events the test queued for it.
+class HeadlessTimer : public platform::Timer
+{
+public:
+    // Runs the handler as the toolkit would: only while enabled, and never
+    // inside the same timer's own handler.
+    bool fire()
+    {
+        if (!isEnabled() || m_running || !onTimeout)
+            return false;
+        m_running = true;
+        onTimeout();
+        m_running = false;
+        return true;
+    }
+    int restarts() const { return m_restarts; }
+
+protected:
+    void restart() override { ++m_restarts; }
+
+private:
+    bool m_running = false;
+    int m_restarts = 0;
+};
+
+class HeadlessMainWindow : public platform::MainWindow
+{
+public:
+    HeadlessMainWindow();
+
+    platform::Surface &client() override { return m_client; }
+    void setTitle(const QString &title) override { m_title = title; }
+    bool isActive() const override { return m_active; }
+    bool isMinimized() const override { return m_minimized; }
+    bool isMaximized() const override { return m_maximized; }
+    int outerWidth() const override { return m_client.width() + m_frameWidth; }
+    int outerHeight() const override { return m_client.height() + m_frameHeight; }
+    void setOuterSize(int width, int height) override;
+    void setMinimumOuterSize(int width, int height) override;
+    void centreOnScreen() override {}
+    void setMaximized() override { m_maximized = true; }
+
+    // Test controls.
+    const QString &title() const { return m_title; }
+    void setActive(bool active) { m_active = active; }
+    void setMinimized(bool minimized) { m_minimized = minimized; }
+    void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
+    // Resizes the client area as the window system would, then reports it.
+    void resizeClient(int width, int height);
+    void pressKey(int key, int shift = 0)
+    {
+        if (onKeyDown)
+            onKeyDown(key, shift);
+    }
+
+private:
+    platform::Surface m_client{nullptr, platform::rgb(96, 96, 96)};
+    QString m_title;
+    bool m_active = true;
+    bool m_minimized = false;
+    bool m_maximized = false;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    int m_minWidth = 0;
+    int m_minHeight = 0;
+};
+
+class RecordingAudio : public platform::AudioOutput
+{
+public:
+    void playEffect(int clip) override { effects.push_back(clip); }
+    std::vector<int> effects;
+};
+
+class HeadlessPlatform : public platform::Platform
+{
+public:
+    explicit HeadlessPlatform(std::uint64_t seed = 1) : m_seed(seed) {}
+
+    platform::MainWindow &mainWindow() override { return m_window; }
+    std::unique_ptr<platform::Surface> createSurface(platform::Surface &parent,
+                                                     platform::Rgb background) override;
+    std::unique_ptr<platform::Label> createLabel(platform::Surface &parent) override;
+    std::unique_ptr<platform::ImageView> createImageView(platform::Surface &parent) override;
+    std::unique_ptr<platform::Timer> createTimer() override;
+    std::unique_ptr<platform::MenuItem> createMenuItem(const QString &caption) override;
+    platform::AudioOutput &audio() override { return m_audio; }
+    void yield() override;
+    std::uint64_t randomSeed() override { return m_seed; }
+    int twipsPerPixel() const override { return 15; }
+
+    HeadlessMainWindow &window() { return m_window; }
+    RecordingAudio &recorder() { return m_audio; }
+
+    // Runs action at the n-th yield from now (1: the next one).
+    void atYield(int n, std::function<void()> action);
+    int yields() const { return m_yields; }
+
+    // The client area as seen on screen: every visible surface, label and
+    // picture drawn over its parent in stacking order (labels as their
+    // text-colour boxes are left out: only surfaces and pictures count).
+    QImage composite() const;
+
+private:
+    struct Child
+    {
+        const platform::Control *control;
+        const platform::Surface *parent;
+    };
+    void compositeChildren(QImage &into, const platform::Surface &parent, int x, int y) const;
+
+    std::uint64_t m_seed;
+    HeadlessMainWindow m_window;
+    RecordingAudio m_audio;
+    std::vector<Child> m_children;
+    std::multimap<int, std::function<void()>> m_queued;
+    int m_yields = 0;
+};

@@ -1,0 +1,32 @@
+#include "test_game.h"
+
+TestGame::TestGame(std::uint64_t seed, bool load) : platform(seed)
+{
+    form = std::make_unique<FormVorn>(platform);
+    if (load)
+        form->Form_Load();
+    else
+        form->BuildTables();
+}
+
+void TestGame::startOriginalGame()
+{
+    form->GameMode = 0;
+    form->NewGame(0, false);
+    tick(); // the first block spawns one step after the start
+}
+
+void TestGame::stack(int col, std::initializer_list<int> fromBottom)
+{
+    int row = kRows;
+    for (int flags : fromBottom)
+        form->m_aBoard[col][row--] = std::int16_t(flags);
+}
+
+void TestGame::fall(int col, int row, int flags)
+{
+    form->m_iState = state::Falling;
+    form->m_iFallCol = std::int16_t(col);
+    form->m_iFallRow = std::int16_t(row);
+    form->m_iFallFlags = std::int16_t(flags);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/form_vorn.h"
+#include "headless_platform.h"
+
+#include <initializer_list>
+#include <memory>
+
+// A game on the headless toolkit, loaded as at start-up, with helpers to
+// fire its timers by hand and set up the board.
+struct TestGame
+{
+    explicit TestGame(std::uint64_t seed = 1, bool load = true);
+
+    HeadlessPlatform platform;
+    std::unique_ptr<FormVorn> form;
+
+    FormVorn &operator*() { return *form; }
+    FormVorn *operator->() { return form.get(); }
+
+    HeadlessTimer &timer(std::unique_ptr<platform::Timer> FormVorn::*member)
+    {
+        return static_cast<HeadlessTimer &>(*((*form).*member));
+    }
+    // One tick of the game loop, as the toolkit delivers it.
+    bool tick() { return timer(&FormVorn::Timer1).fire(); }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            tick();
+    }
+    void key(int code, int shift = 0) { platform.window().pressKey(code, shift); }
+
+    // Starts an original game and spawns its first block, without the
+    // start-up screen.
+    void startOriginalGame();
+    // Sets a column's cells from the bottom row upwards.
+    void stack(int col, std::initializer_list<int> fromBottom);
+    // Puts a falling block at a cell in state 3.
+    void fall(int col, int row, int flags);
+};
