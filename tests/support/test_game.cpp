@@ -3,8 +3,12 @@
 TestGame::TestGame(std::uint64_t seed, bool load) : platform(seed)
 {
     form = std::make_unique<FormVorn>(platform);
-    if (load)
+    if (load) {
         form->Form_Load();
+        // Showing the window lays it out for the first time.
+        auto &client = platform.window().client();
+        platform.window().resizeClient(client.width(), client.height());
+    }
     else
         form->BuildTables();
 }
