@@ -1,5 +1,69 @@
 #include "engine/form_vorn.h"
 
-void FormVorn::ShowMessage(const QString &, std::int16_t) {}
-void FormVorn::LayoutMessage() {}
+#include <cmath>
+
+namespace {
+
+// The caption that asks for the logo instead of a text.
+const QString kLogoCaption = QStringLiteral("vorn");
+
+// Space between the panel's edge and its text or picture.
+constexpr int kPanelPadding = 8;
+
+} // namespace
+
+void FormVorn::ShowMessage(const QString &caption, std::int16_t fontSize)
+{
+    if (caption == kLogoCaption) {
+        ImageMessage->setPicture(ImageTessara99->picture());
+        ImageMessage->show();
+        LabelMessage->hide();
+        LayoutMessage();
+        PictureMessage->show();
+        return;
+    }
+    if (caption.isEmpty()) {
+        // The label keeps its text: the next layout still sizes the panel by it.
+        ImageMessage->hide();
+        PictureMessage->hide();
+        return;
+    }
+    ImageMessage->hide();
+    LabelMessage->show();
+    LabelMessage->setText(caption);
+    LabelMessage->setPointSize(fontSize);
+    LayoutMessage();
+    PictureMessage->show();
+}
+
+void FormVorn::LayoutMessage()
+{
+    PictureMessage->clear();
+
+    // The label's text decides, not what is visible: a reset empties the
+    // text so that the logo gets a panel of its own size.
+    int width = 0;
+    int height = 0;
+    if (!LabelMessage->text().isEmpty()) {
+        LabelMessage->move(kPanelPadding, kPanelPadding);
+        width = LabelMessage->width() + 2 * kPanelPadding;
+        height = LabelMessage->height() + 2 * kPanelPadding;
+    } else {
+        ImageMessage->move(kPanelPadding, kPanelPadding);
+        width = ImageMessage->width() + 2 * kPanelPadding;
+        height = ImageMessage->height() + 2 * kPanelPadding;
+    }
+
+    // Centred across the board and in the upper 60 % of it, where the blocks
+    // of a running game are rarely stacked. Reckoned as whole-number ratios
+    // so that exact halves round to the even pixel.
+    const int boardWidth = PictureBg->width();
+    const int boardHeight = PictureBg->height();
+    const int top = int(std::nearbyint((3.0 * boardHeight - 5.0 * height) / 10.0));
+    const int left = int(std::nearbyint((boardWidth - width) / 2.0));
+    PictureMessage->setGeometry(left, top, width, height);
+
+    PictureMessage->drawBox(0, 0, width - 1, height - 1, platform::rgb(48, 48, 48));
+}
+
 void FormVorn::ClearMessageText() { LabelMessage->setText(QString()); }

@@ -1,0 +1,56 @@
+#include "engine/form_vorn.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Frame figures round to the nearest pixel, an exact half to the even one.
+int roundEven(double value) { return int(std::nearbyint(value)); }
+
+platform::Rgb grey(int level) { return platform::rgb(level, level, level); }
+
+// Position of i in first..last as a share of the range. The layout keeps
+// the range wider than one pixel; a window too small for its minimum still
+// must not divide by nothing.
+double shareOf(int i, int first, int last)
+{
+    return last > first ? double(i - first) / double(last - first) : 0.0;
+}
+
+} // namespace
+
+void FormVorn::PaintFrame()
+{
+    platform::Surface &client = m_platform.mainWindow().client();
+    const int SW = client.width();
+    const int SH = client.height();
+    const int L = PictureBg->left();
+    const int T = PictureBg->top();
+    const int W = PictureBg->width();
+    const int H = PictureBg->height();
+    const int S = PictureStatusBar->width();
+
+    // Shading beside the strip: at most 50 pixels, darkening towards the board.
+    const int last = L - 2;
+    const int first = last <= 50 ? 0 : last - 50;
+    for (int i = first; i <= last; ++i)
+        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundEven(96 - shareOf(i, first, last) * 48)));
+
+    const int from = L + W + S;
+    const int to = std::min(SW, from + 50);
+    for (int i = from; i <= to; ++i)
+        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundEven(shareOf(i, from, to) * 48 + 48)));
+
+    // The bevels slope from the shading's outer ends in to the strip's edges.
+    const int dl = roundEven((L - first - 2) / 7.0);
+    const int dr = roundEven((to - W - S - L) / 7.0);
+    for (int j = 0; j <= 7; ++j)
+        client.drawLine(first + j * dl, T - 7 + j, to - j * dr, T - 7 + j, grey(96 - 8 * j));
+    client.fillBox(0, 0, SW, T - 8, grey(96));
+    for (int j = 0; j <= 7; ++j)
+        client.drawLine(first + j * dl, T + H + 7 - j, to - j * dr, T + H + 7 - j, grey(96 - 8 * j));
+    client.fillBox(0, T + H + 8, SW, SH, grey(96));
+
+    client.drawLine(L, T + H, L + W + S, T + H, platform::rgb(82, 82, 82));
+}
