@@ -5,7 +5,18 @@
 
 int main(int argc, char *argv[])
 {
+    // Whole device pixels per board pixel: at a ratio of 1.5 neighbouring
+    // cells would come out one device pixel apart in size.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZonkoFlarq"));
+    QApplication::setApplicationVersion(FormVorn::CurrentVersion());
+    QApplication::setOrganizationName(QStringLiteral("ZonkoFlarq"));
+    QApplication::setOrganizationDomain(QStringLiteral("zonkoflarq.org"));
+    // One id for the desktop file, the AppStream entry and the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zonkoflarq.ZonkoFlarq"));
+
     platform::QtPlatform toolkit;
     FormVorn game(toolkit);
     game.Form_Load();

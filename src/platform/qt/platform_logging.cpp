@@ -1,0 +1,3 @@
+#include "platform/qt/platform_logging.h"
+
+Q_LOGGING_CATEGORY(lcPlatform, "zonkoflarq.platform", QtWarningMsg)

@@ -1,0 +1,161 @@
+#include "platform/qt/qt_main_window.h"
+
+#include "platform/qt/game_window_widget.h"
+#include "platform/qt/input_mapping.h"
+#include "platform/qt/platform_logging.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace platform {
+
+QtMainWindow::QtMainWindow()
+{
+    m_window = std::make_unique<GameWindowWidget>(*this);
+    m_client = std::make_unique<QtSurface>(nullptr, rgb(96, 96, 96), m_window.get(),
+                                           QtSurface::Placement::ByWindow);
+    m_client->onWidgetResized = [this] { reportResize(); };
+    m_window->setCentralWidget(m_client->widget());
+    m_window->resize(450, 550);
+}
+
+QtMainWindow::~QtMainWindow() = default;
+
+void QtMainWindow::setTitle(const QString &title)
+{
+    m_window->setWindowTitle(title);
+}
+
+bool QtMainWindow::isActive() const
+{
+    return QApplication::activeWindow() == m_window.get();
+}
+
+bool QtMainWindow::isMinimized() const
+{
+    return m_window->isMinimized();
+}
+
+bool QtMainWindow::isMaximized() const
+{
+    return m_window->isMaximized();
+}
+
+int QtMainWindow::outerWidth() const
+{
+    return m_window->frameGeometry().width();
+}
+
+int QtMainWindow::outerHeight() const
+{
+    return m_window->frameGeometry().height();
+}
+
+void QtMainWindow::setOuterSize(int width, int height)
+{
+    const QSize inner = QSize(width, height) - frameExtra();
+    m_window->resize(inner.expandedTo(QSize(1, 1)));
+}
+
+void QtMainWindow::setMinimumOuterSize(int width, int height)
+{
+    m_minimumOuter = QSize(width, height);
+    applyMinimum();
+}
+
+void QtMainWindow::centreOnScreen()
+{
+    const QScreen *screen = m_window->screen();
+    if (!screen)
+        return;
+    // The free part of the screen, so that a panel does not cover the window.
+    const QRect area = screen->availableGeometry();
+    const QSize outer = m_window->frameGeometry().size();
+    m_window->move(area.x() + (area.width() - outer.width()) / 2,
+                   area.y() + (area.height() - outer.height()) / 2);
+}
+
+void QtMainWindow::setMaximized()
+{
+    m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized)
+                             | Qt::WindowMaximized);
+}
+
+QMainWindow &QtMainWindow::widget()
+{
+    return *m_window;
+}
+
+void QtMainWindow::showAndActivate()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    qCDebug(lcPlatform) << "main window shown at" << m_window->frameGeometry();
+}
+
+void QtMainWindow::keyPressed(const QKeyEvent &event)
+{
+    const int key = virtualKeyCode(event.key());
+    if (key == 0 || !onKeyDown)
+        return;
+    onKeyDown(key, shiftState(event.modifiers()));
+}
+
+void QtMainWindow::stateChanged()
+{
+    reportResize();
+}
+
+void QtMainWindow::firstShown()
+{
+    // The client's first size usually arrives with the show itself; the
+    // game still hears of the first show when it did not.
+    if (!m_resizeReported)
+        reportResize();
+}
+
+void QtMainWindow::frameMayHaveChanged()
+{
+    applyMinimum();
+}
+
+void QtMainWindow::closing()
+{
+    // The first closing ends the program; no second shutdown runs.
+    if (m_closed)
+        return;
+    m_closed = true;
+    qCDebug(lcPlatform) << "main window closing";
+    if (onClose)
+        onClose();
+    QCoreApplication::quit();
+}
+
+void QtMainWindow::reportResize()
+{
+    m_resizeReported = true;
+    qCDebug(lcPlatform) << "client area" << m_client->width() << "x" << m_client->height()
+                        << "window state" << m_window->windowState();
+    if (onResize)
+        onResize();
+}
+
+QSize QtMainWindow::frameExtra() const
+{
+    return m_window->frameGeometry().size() - m_window->size();
+}
+
+void QtMainWindow::applyMinimum()
+{
+    if (m_minimumOuter.isEmpty())
+        return;
+    // The window system knows the frame only once the window is shown, so
+    // the inner minimum is worked out again whenever the frame may change.
+    const QSize inner = (m_minimumOuter - frameExtra()).expandedTo(QSize(0, 0));
+    if (m_window->minimumSize() != inner)
+        m_window->setMinimumSize(inner);
+}
+
+} // namespace platform

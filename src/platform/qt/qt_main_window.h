@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/main_window.h"
+#include "platform/qt/qt_surface.h"
+
+#include <QSize>
+
+#include <memory>
+
+class QKeyEvent;
+class QMainWindow;
+
+namespace platform {
+
+class GameWindowWidget;
+
+// The main window on screen: a QMainWindow whose central widget is the
+// client-area surface (room is left above it for a menu bar). It sees every
+// key before anything else does, arrows and Tab included, and reports every
+// change of size or window state to the game.
+class QtMainWindow : public MainWindow
+{
+public:
+    QtMainWindow();
+    ~QtMainWindow() override;
+
+    Surface &client() override { return *m_client; }
+    void setTitle(const QString &title) override;
+    bool isActive() const override;
+    bool isMinimized() const override;
+    bool isMaximized() const override;
+    int outerWidth() const override;
+    int outerHeight() const override;
+    void setOuterSize(int width, int height) override;
+    void setMinimumOuterSize(int width, int height) override;
+    void centreOnScreen() override;
+    void setMaximized() override;
+
+    QMainWindow &widget();
+    QtSurface &clientSurface() { return *m_client; }
+    // Shows the window and makes it the active one: without a window
+    // manager nothing else would, and the game loop ticks only while its
+    // window is active.
+    void showAndActivate();
+
+    // From the window widget.
+    void keyPressed(const QKeyEvent &event);
+    void stateChanged();
+    void firstShown();
+    void frameMayHaveChanged();
+    void closing();
+
+private:
+    void reportResize();
+    // Frame and title bar around the window's geometry.
+    QSize frameExtra() const;
+    void applyMinimum();
+
+    // Declared before the window, so the window and its widgets go first
+    // and the client finds its widget already gone.
+    std::unique_ptr<QtSurface> m_client;
+    std::unique_ptr<GameWindowWidget> m_window;
+    QSize m_minimumOuter;
+    bool m_resizeReported = false;
+    bool m_closed = false;
+};
+
+} // namespace platform

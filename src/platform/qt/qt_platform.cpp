@@ -1,0 +1,74 @@
+#include "platform/qt/qt_platform.h"
+
+#include "platform/qt/qt_image_view.h"
+#include "platform/qt/qt_label.h"
+#include "platform/qt/qt_timer.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Every surface and label of the game lies on a surface of this toolkit.
+QWidget *widgetOf(Surface &surface)
+{
+    return static_cast<QtSurface &>(surface).widget();
+}
+
+} // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+std::unique_ptr<Surface> QtPlatform::createSurface(Surface &parent, Rgb background)
+{
+    return std::make_unique<QtSurface>(&parent, background, widgetOf(parent));
+}
+
+std::unique_ptr<Label> QtPlatform::createLabel(Surface &parent)
+{
+    return std::make_unique<QtLabel>(&parent, widgetOf(parent));
+}
+
+std::unique_ptr<ImageView> QtPlatform::createImageView(Surface &parent)
+{
+    return std::make_unique<QtImageView>(&parent, widgetOf(parent));
+}
+
+std::unique_ptr<Timer> QtPlatform::createTimer()
+{
+    return std::make_unique<QtTimer>();
+}
+
+std::unique_ptr<MenuItem> QtPlatform::createMenuItem(const QString &caption)
+{
+    return std::make_unique<MenuItem>(caption);
+}
+
+void QtPlatform::yield()
+{
+    QCoreApplication::processEvents();
+}
+
+std::uint64_t QtPlatform::randomSeed()
+{
+    return QRandomGenerator::system()->generate64();
+}
+
+int QtPlatform::twipsPerPixel() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    if (dpi <= 0)
+        return 15;
+    return std::max(1, int(std::lround(1440.0 / dpi)));
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/silent_audio.h"
+
+namespace platform {
+
+// The toolkit of the real game, on Qt widgets. Needs a QApplication.
+class QtPlatform : public Platform
+{
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    MainWindow &mainWindow() override { return m_window; }
+    std::unique_ptr<Surface> createSurface(Surface &parent, Rgb background) override;
+    std::unique_ptr<Label> createLabel(Surface &parent) override;
+    std::unique_ptr<ImageView> createImageView(Surface &parent) override;
+    std::unique_ptr<Timer> createTimer() override;
+    std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
+    AudioOutput &audio() override { return m_audio; }
+    void yield() override;
+    std::uint64_t randomSeed() override;
+    int twipsPerPixel() const override;
+
+    QtMainWindow &window() { return m_window; }
+    void showMainWindow() { m_window.showAndActivate(); }
+
+private:
+    QtMainWindow m_window;
+    SilentAudio m_audio;
+};
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/qt/qt_surface.h"
+
+#include "platform/qt/control_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace platform {
+
+class QtSurface::PictureWidget : public ControlWidget<QWidget>
+{
+public:
+    PictureWidget(QtSurface &surface, QWidget *parent)
+        : ControlWidget<QWidget>(surface, parent), m_surface(surface)
+    {
+        // The picture covers the whole widget: nothing to erase first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        // Source and target are the same rectangle in surface pixels; at a
+        // whole device pixel ratio every surface pixel becomes an equal
+        // square of device pixels, so cell edges stay sharp and even.
+        const QImage &picture = m_surface.canvas().image();
+        const QRect area = event->rect().intersected(picture.rect());
+        if (area.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.drawImage(area, picture, area);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ControlWidget<QWidget>::resizeEvent(event);
+        m_surface.widgetResized(event->size());
+    }
+
+private:
+    QtSurface &m_surface;
+};
+
+QtSurface::QtSurface(Surface *parent, Rgb background, QWidget *parentWidget, Placement placement)
+    : Surface(parent, background), m_placement(placement),
+      m_widget(new PictureWidget(*this, parentWidget))
+{
+    if (m_placement == Placement::ByGame) {
+        geometryChanged();
+        visibilityChanged();
+    }
+}
+
+void QtSurface::raise()
+{
+    if (m_widget)
+        m_widget->raise();
+}
+
+void QtSurface::geometryChanged()
+{
+    if (m_placement == Placement::ByGame && m_widget)
+        m_widget->setGeometry(left(), top(), width(), height());
+}
+
+void QtSurface::visibilityChanged()
+{
+    if (m_placement == Placement::ByGame && m_widget)
+        m_widget->setVisible(isVisible());
+}
+
+void QtSurface::pictureChanged(const QRect &area)
+{
+    if (m_widget)
+        m_widget->update(area.intersected(QRect(0, 0, width(), height())));
+}
+
+void QtSurface::widgetResized(QSize size)
+{
+    if (m_placement != Placement::ByWindow)
+        return;
+    setGeometry(0, 0, size.width(), size.height());
+    if (onWidgetResized)
+        onWidgetResized();
+}
+
+} // namespace platform
