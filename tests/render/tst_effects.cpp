@@ -1,0 +1,73 @@
+#include "test_game.h"
+
+#include <QtTest>
+
+class EffectsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theCoverBlinksAndStaysHiddenWhileALaserPasses();
+    void theBombFlickerCarriesItsPhaseAcrossBombs();
+};
+
+void EffectsTest::theCoverBlinksAndStaysHiddenWhileALaserPasses()
+{
+    TestGame game;
+    game.platform.window().resizeClient(500, 600);
+    const platform::Surface &cover = *game->PictureBlinkBlock;
+    HeadlessTimer &blink = game.timer(&FormVorn::TimerBlinkBlock);
+    game->PictureBlinkBlock->show(); // as a puzzle level starts
+    blink.setEnabled(true);
+
+    QVector<bool> seen;
+    auto tick = [&] {
+        QVERIFY(blink.fire());
+        seen.push_back(cover.isVisible());
+    };
+    tick();
+    tick();
+    game->m_bStopBlink = true;
+    tick();
+    tick();
+    game->m_bStopBlink = false;
+    tick();
+    tick();
+    QCOMPARE(seen, (QVector<bool>{false, true, false, false, true, false}));
+
+    // A laser that starts while the cover is hidden keeps it hidden.
+    game->m_bStopBlink = true;
+    tick();
+    QCOMPARE(seen.last(), false);
+}
+
+void EffectsTest::theBombFlickerCarriesItsPhaseAcrossBombs()
+{
+    TestGame game;
+    game.platform.window().resizeClient(500, 600);
+    const platform::Surface &bombTile = *game->PictureLaserBomb;
+    HeadlessTimer &flicker = game.timer(&FormVorn::TimerLaserBomb);
+    QVERIFY(!game->m_bBombLit);
+
+    QVector<bool> seen;
+    auto tick = [&] {
+        QVERIFY(flicker.fire());
+        seen.push_back(bombTile.isVisible());
+    };
+    // The first bomb falls for three ticks and lands.
+    game->PictureLaserBomb->hide();
+    flicker.setEnabled(true);
+    tick();
+    tick();
+    tick();
+    flicker.setEnabled(false);
+    // The next bomb starts with its tile hidden and goes on in the old phase.
+    game->PictureLaserBomb->hide();
+    flicker.setEnabled(true);
+    tick();
+    tick();
+    QCOMPARE(seen, (QVector<bool>{false, true, false, true, false}));
+}
+
+QTEST_MAIN(EffectsTest)
+#include "tst_effects.moc"
