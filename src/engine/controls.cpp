@@ -1,15 +1,172 @@
 #include "engine/form_vorn.h"
 
+#include "platform/input_codes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t kMouse = 2; // m_iControl when the mouse steers
+
+// Enter or a click on a puzzle message: start the announced level, or go on
+// to the next one after a completed level. False if no message was waiting.
+bool answerPuzzleMessage(FormVorn &form)
+{
+    if (form.m_iState == state::LevelAnnounced) {
+        form.ShowMessage(QString(), 21);
+        form.m_iState = state::Spawn;
+        return true;
+    }
+    if (form.m_iState == state::LevelCompleted) {
+        form.ShowMessage(QString(), 21);
+        form.SetLevel(0);
+        form.ClearBoard();
+        form.InitGarbage();
+        return true;
+    }
+    return false;
+}
+
+// The falling block takes orders only while it falls and the game runs.
+bool canSteer(const FormVorn &form)
+{
+    return form.m_iState == state::Falling && !form.m_bPaused;
+}
+
+// A press on the block or the board: the left button turns, any other drops.
+void pressOnBlock(FormVorn &form, int button)
+{
+    if (!canSteer(form))
+        return;
+    if (button == platform::button::Left)
+        form.TurnBlock();
+    else
+        form.DropBlock();
+}
+
+} // namespace
+
 bool FormVorn::IsGameRunning() const
 {
     return m_iState != state::NoGame && m_iState != state::StartUpScreen && !m_bStartUp;
 }
-void FormVorn::Form_KeyDown(int, int) {}
-void FormVorn::PictureBg_MouseDown(int, int, int, int) {}
-void FormVorn::PictureBg_MouseMove(int, int, int, int) {}
-void FormVorn::PictureBg_DblClick() {}
-void FormVorn::PictureBlock_MouseDown(int, int, int, int) {}
-void FormVorn::PictureBlock_DblClick() {}
-void FormVorn::PictureBlinkBlock_MouseDown(int, int, int, int) {}
-void FormVorn::PictureBlinkBlock_DblClick() {}
-void FormVorn::LabelMessage_MouseDown(int, int, int, int) {}
+
+void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
+{
+    // The mouse player steers with the mouse alone; the menu still works.
+    if (m_iControl == kMouse)
+        return;
+
+    switch (keyCode) {
+    case platform::key::Enter:
+        if (answerPuzzleMessage(*this))
+            break;
+        if (m_bPaused)
+            SetPause(false);
+        else if (m_iState == state::NoGame || m_iState == state::StartUpScreen || m_bStartUp)
+            NewGame(0, false);
+        break;
+    case platform::key::P:
+        SetPause(!m_bPaused);
+        break;
+    case platform::key::R:
+        // Nothing to replay with no game, nor while a puzzle level is laid out.
+        if (m_iState != state::NoGame && m_iState != state::PuzzleFill)
+            ReplayLevel();
+        break;
+    case platform::key::Q:
+        if (IsGameRunning())
+            gameOver();
+        break;
+    case platform::key::S:
+        NewGame(m_iLevel, false);
+        break;
+    default:
+        break;
+    }
+
+    if (!canSteer(*this))
+        return;
+    switch (keyCode) {
+    case platform::key::Up:
+        TurnBlock();
+        break;
+    case platform::key::Left:
+        MoveLeft();
+        break;
+    case platform::key::Right:
+        MoveRight();
+        break;
+    case platform::key::Down:
+        // Refused from the landing until the next block is in place, so a
+        // held key does not sink the new block the moment it appears.
+        if (!m_bDownLock) {
+            StepDown();
+            AddScore(1);
+        }
+        break;
+    case platform::key::Control:
+    case platform::key::Insert:
+        DropBlock();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormVorn::PictureBg_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/)
+{
+    if (m_iControl != kMouse)
+        return;
+    if (answerPuzzleMessage(*this))
+        return;
+    pressOnBlock(*this, button);
+}
+
+void FormVorn::PictureBg_MouseMove(int /*button*/, int /*shift*/, int x, int /*y*/)
+{
+    if (m_iControl != kMouse || !canSteer(*this) || m_iCellSize <= 0)
+        return;
+    // The column under the pointer; off the board it is no column at all,
+    // and MoveToColumn ignores it.
+    const double column = std::floor(double(x) / m_iCellSize + 1);
+    MoveToColumn(std::int16_t(std::clamp(column, -1.0, double(kColumns + 1))));
+}
+
+void FormVorn::PictureBg_DblClick()
+{
+    if (m_iControl != kMouse || !canSteer(*this))
+        return;
+    // The second press of a double-click comes here instead of as a press.
+    TurnBlock();
+    TurnBlock();
+}
+
+void FormVorn::PictureBlock_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/)
+{
+    if (m_iControl == kMouse)
+        pressOnBlock(*this, button);
+}
+
+void FormVorn::PictureBlock_DblClick()
+{
+    PictureBg_DblClick();
+}
+
+void FormVorn::PictureBlinkBlock_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/)
+{
+    if (m_iControl == kMouse)
+        pressOnBlock(*this, button);
+}
+
+void FormVorn::PictureBlinkBlock_DblClick()
+{
+    PictureBg_DblClick();
+}
+
+void FormVorn::LabelMessage_MouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/)
+{
+    if (m_iControl == kMouse)
+        answerPuzzleMessage(*this);
+}

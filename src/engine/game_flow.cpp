@@ -4,26 +4,113 @@ void FormVorn::NewGame(std::int16_t level, bool replay)
 {
     m_bReplay = replay;
     ResetGame();
+
+    MenuReplay->setEnabled(GameMode == 1);
+    MenuStop->setEnabled(true);
+    DisableModeItems();
+
     m_iState = state::Spawn;
-    SetLevel(level != 0 ? level : (GameMode == 1 ? StartLevelPuzzle : m_iStartLevel));
+
+    if (level != 0) {
+        // Without a replay SetLevel has just taken the score 0 as the
+        // level's start; with one, the score the level began with returns.
+        SetLevel(level);
+        m_lScore = m_lLevelStartScore;
+        ShowFigure(*LabelScore, m_lScore);
+    } else {
+        SetLevel(GameMode == 1 ? StartLevelPuzzle : m_iStartLevel);
+    }
+    // The original game's replay has done its work once the score is back;
+    // the levels after it record their own starting scores. The puzzle
+    // keeps the flag until its fill has copied the saved layout.
+    if (GameMode == 0)
+        m_bReplay = false;
+
     ClearBoard();
+    PictureLaserBomb->hide();
+
+    if (GameMode == 1) {
+        StopMusic();
+        InitGarbage();
+    }
+
+    // The first block of an original game is freshly made and never a bomb.
     m_bFreshNext = true;
 }
-void FormVorn::ReplayLevel() { NewGame(m_iLevel, true); }
+
+void FormVorn::ReplayLevel()
+{
+    NewGame(m_iLevel, true);
+}
+
 void FormVorn::ResetGame()
 {
+    // A tick waiting in a yield must see that its game is gone.
     ++m_lGameSerial;
     m_bStartUp = false;
     StopOldTimer();
+
+    PictureBlinkBlock->hide();
+    TimerBlinkBlock->setEnabled(false);
+    PictureBlock->hide();
+    PictureNext->clear();
+
+    m_lBestScore = BestListedScore();
+    ShowFigure(*LabelHiScore, m_lBestScore);
+
     m_lScore = 0;
     m_iLevel = 0;
     m_iRemoved = 0;
-    m_bPaused = false;
+    m_iGameStartLevel = GameMode == 1 ? StartLevelPuzzle : m_iStartLevel;
+
+    SaveName(); // a name still being typed belongs to the list
+
+    ShowFigure(*LabelScore, 0);
+    ShowFigure(*LabelLevel, 0);
+    ClearMessageText();
+
+    SetPause(false);
 }
-void FormVorn::SetPause(bool on) { m_bPaused = on; }
+
+void FormVorn::SetPause(bool on)
+{
+    m_bPaused = on;
+    // A paused board is drawn empty, so the layout cannot be studied at leisure.
+    PaintBoard();
+    MenuPause->setChecked(on);
+    if (on) {
+        ShowMessage(QStringLiteral("Paused"), 21);
+        PauseMusic();
+    } else {
+        ShowMessage(QString(), 21);
+        ResumeMusic();
+    }
+}
+
 void FormVorn::gameOver()
 {
+    // A tick waiting in a yield must not go on with a finished game.
+    ++m_lGameSerial;
     StopOldTimer();
     m_iState = state::NoGame;
+
+    ShowMessage(QStringLiteral("Game Over"), 21);
+    PictureNext->clear();
+
+    TimerGameOver->setEnabled(true);
+
+    MenuReplay->setEnabled(false);
+    EnableModeItems();
+    MenuStop->setEnabled(false);
 }
-void FormVorn::TimerGameOver_Timer() { TimerGameOver->setEnabled(false); }
+
+void FormVorn::TimerGameOver_Timer()
+{
+    TimerGameOver->setEnabled(false);
+    if (m_lScore <= 0)
+        return;
+    SaveScore();
+    ShowFigure(*LabelHiScore, BestListedScore());
+    if (CurrentPosition > 0)
+        InputName();
+}
