@@ -32,7 +32,7 @@ void HeadlessMainWindow::resizeClient(int width, int height)
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
                                                                    platform::Rgb background)
 {
-    auto surface = std::make_unique<platform::Surface>(&parent, background);
+    auto surface = std::make_unique<HeadlessSurface>(&parent, background);
     m_children.push_back({surface.get(), &parent});
     return surface;
 }

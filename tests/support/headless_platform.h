@@ -35,6 +35,34 @@ private:
     int m_restarts = 0;
 };
 
+// A surface that keeps count of what was drawn on it, so a test can tell a
+// tile move from a repaint.
+class HeadlessSurface : public platform::Surface
+{
+public:
+    using Surface::Surface;
+
+    int drawCalls() const { return m_drawCalls; }
+    // The area touched since the last reset, in the surface's pixels.
+    const QRect &touched() const { return m_touched; }
+    void resetCounts()
+    {
+        m_drawCalls = 0;
+        m_touched = QRect();
+    }
+
+protected:
+    void pictureChanged(const QRect &area) override
+    {
+        ++m_drawCalls;
+        m_touched |= area;
+    }
+
+private:
+    int m_drawCalls = 0;
+    QRect m_touched;
+};
+
 class HeadlessMainWindow : public platform::MainWindow
 {
 public:
@@ -66,7 +94,7 @@ public:
     }
 
 private:
-    platform::Surface m_client{nullptr, platform::rgb(96, 96, 96)};
+    HeadlessSurface m_client{nullptr, platform::rgb(96, 96, 96)};
     QString m_title;
     bool m_active = true;
     bool m_minimized = false;

@@ -22,6 +22,10 @@ struct TestGame
     {
         return static_cast<HeadlessTimer &>(*((*form).*member));
     }
+    HeadlessSurface &surface(std::unique_ptr<platform::Surface> FormVorn::*member)
+    {
+        return static_cast<HeadlessSurface &>(*((*form).*member));
+    }
     // One tick of the game loop, as the toolkit delivers it.
     bool tick() { return timer(&FormVorn::Timer1).fire(); }
     void ticks(int n)
