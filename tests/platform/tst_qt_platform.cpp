@@ -71,6 +71,7 @@ private slots:
     void theSecondPressOfADoubleClickIsOnlyTheDoubleClick();
     void aControlKeepsTheMouseFromTheSurfaceBeneath();
     void laterSurfacesLieAboveEarlierOnes();
+    void aPictureIsShownAtItsNaturalSize();
 
     void anAutoSizedLabelTakesItsTextExtent_data();
     void anAutoSizedLabelTakesItsTextExtent();
@@ -283,6 +284,22 @@ void TestQtPlatform::laterSurfacesLieAboveEarlierOnes()
     first->hide();
     QCOMPARE(shownColour(5), QColor(0, 0, 0));
     QCOMPARE(shownColour(15), QColor(0, 0, 255));
+}
+
+void TestQtPlatform::aPictureIsShownAtItsNaturalSize()
+{
+    QImage picture(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 * x, 80 * y, 200));
+    }
+    auto view = m_toolkit->createImageView(client());
+    view->move(7, 8);
+    view->setPicture(picture);
+
+    QWidget *widget = static_cast<platform::QtImageView &>(*view).widget();
+    QCOMPARE(widget->geometry(), QRect(7, 8, 5, 3));
+    QCOMPARE(widget->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
 
 void TestQtPlatform::anAutoSizedLabelTakesItsTextExtent_data()

@@ -2,15 +2,37 @@
 
 #include "platform/qt/control_widget.h"
 
-#include <QPixmap>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace platform {
 
-QtImageView::QtImageView(Surface *parent, QWidget *parentWidget)
-    : ImageView(parent), m_widget(new ControlWidget<QLabel>(*this, parentWidget))
+class QtImageView::PictureWidget : public ControlWidget<QWidget>
 {
-    m_widget->setContentsMargins(0, 0, 0, 0);
-    m_widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+public:
+    PictureWidget(QtImageView &view, QWidget *parent)
+        : ControlWidget<QWidget>(view, parent), m_view(view)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QImage &picture = m_view.picture();
+        const QRect area = event->rect().intersected(picture.rect());
+        if (area.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.drawImage(area, picture, area);
+    }
+
+private:
+    QtImageView &m_view;
+};
+
+QtImageView::QtImageView(Surface *parent, QWidget *parentWidget)
+    : ImageView(parent), m_widget(new PictureWidget(*this, parentWidget))
+{
     geometryChanged();
     visibilityChanged();
 }
@@ -18,7 +40,7 @@ QtImageView::QtImageView(Surface *parent, QWidget *parentWidget)
 void QtImageView::pictureChanged()
 {
     if (m_widget)
-        m_widget->setPixmap(QPixmap::fromImage(picture()));
+        m_widget->update();
 }
 
 void QtImageView::geometryChanged()

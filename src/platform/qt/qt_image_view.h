@@ -3,17 +3,19 @@
 #include "platform/image_view.h"
 #include "platform/qt/widget_handle.h"
 
-#include <QLabel>
+#include <QWidget>
 
 namespace platform {
 
-// A picture on screen at its natural size.
+// A picture on screen at its natural size. It paints the image itself
+// rather than through a QLabel, which smooths a picture when the screen
+// scales it; here every picture pixel stays a sharp square like the board's.
 class QtImageView : public ImageView
 {
 public:
     QtImageView(Surface *parent, QWidget *parentWidget);
 
-    QLabel *widget() const { return m_widget.get(); }
+    QWidget *widget() const { return m_widget.get(); }
 
 protected:
     void pictureChanged() override;
@@ -21,7 +23,9 @@ protected:
     void visibilityChanged() override;
 
 private:
-    WidgetHandle<QLabel> m_widget;
+    class PictureWidget;
+
+    WidgetHandle<QWidget> m_widget;
 };
 
 } // namespace platform
