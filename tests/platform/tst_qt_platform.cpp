@@ -75,6 +75,7 @@ private slots:
 
     void anAutoSizedLabelTakesItsTextExtent_data();
     void anAutoSizedLabelTakesItsTextExtent();
+    void labelLinesAreOneFontHeightApart();
 
     void aTimerRunsOnlyWhileEnabledAtItsInterval();
     void aTickWhileDisabledRunsNoHandler();
@@ -333,6 +334,32 @@ void TestQtPlatform::anAutoSizedLabelTakesItsTextExtent()
     QCOMPARE(widget->geometry(), QRect(QPoint(12, 34), extent));
     QCOMPARE(widget->text(), shown);
     QCOMPARE(widget->font(), label->font());
+}
+
+void TestQtPlatform::labelLinesAreOneFontHeightApart()
+{
+    // A font with leading, so that the line distance and the height differ.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(21);
+    font.setBold(true);
+    auto makeLabel = [&](const QString &text) {
+        auto label = m_toolkit->createLabel(client());
+        label->setFont(font);
+        label->setTextColour(rgb(255, 255, 255));
+        label->setAutoSize(true);
+        label->setText(text);
+        return label;
+    };
+    auto twoLines = makeLabel(QStringLiteral("Ag\r\nqy"));
+    auto secondAlone = makeLabel(QStringLiteral("qy"));
+    auto shown = [](const platform::Label &label) {
+        return static_cast<const platform::QtLabel &>(label).widget()->grab().toImage();
+    };
+
+    const int lineHeight = QFontMetrics(font).height();
+    QCOMPARE(twoLines->height(), 2 * lineHeight);
+    const QImage lowerLine = shown(*twoLines).copy(0, lineHeight, secondAlone->width(), lineHeight);
+    QCOMPARE(lowerLine, shown(*secondAlone));
 }
 
 void TestQtPlatform::aTimerRunsOnlyWhileEnabledAtItsInterval()

@@ -2,6 +2,7 @@
 
 #include "platform/qt/control_widget.h"
 
+#include <QPainter>
 #include <QPalette>
 
 namespace platform {
@@ -29,10 +30,33 @@ QString withLineFeeds(QString text)
     return text;
 }
 
+// A QLabel that sets its lines one font height apart, as textExtent()
+// counts them. QLabel itself adds the font's leading between lines, which
+// would push the last line past the bottom of an auto-sized label.
+class LabelWidget : public ControlWidget<QLabel>
+{
+public:
+    using ControlWidget<QLabel>::ControlWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int lineHeight = fontMetrics().height();
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            painter.drawText(QRect(0, i * lineHeight, width(), lineHeight),
+                             int(alignment()) | Qt::TextSingleLine | Qt::TextDontClip, lines[i]);
+        }
+    }
+};
+
 } // namespace
 
 QtLabel::QtLabel(Surface *parent, QWidget *parentWidget)
-    : Label(parent), m_widget(new ControlWidget<QLabel>(*this, parentWidget))
+    : Label(parent), m_widget(new LabelWidget(*this, parentWidget))
 {
     // The text starts at the label's very edge, as textExtent() measures it.
     m_widget->setMargin(0);
