@@ -5,6 +5,7 @@
 #include "platform/qt/qt_timer.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 
 #include <memory>
@@ -85,6 +86,8 @@ private slots:
 
     void theFirstShowReportsTheClientSize();
     void outerSizeAndMinimumIncludeTheFrame();
+    void aResizeHandlerMayResizeTheWindowAgain();
+    void aClientAreaChangingInsideTheWindowIsReported();
     void minimizingIsReportedAsAResize();
     void closingRunsTheCloseHandlerOnce();
 
@@ -482,6 +485,41 @@ void TestQtPlatform::outerSizeAndMinimumIncludeTheFrame()
     window().setOuterSize(300, 450);
     QCOMPARE(window().outerWidth(), 385);
     QCOMPARE(window().outerHeight(), 450);
+}
+
+void TestQtPlatform::aResizeHandlerMayResizeTheWindowAgain()
+{
+    m_toolkit->showMainWindow();
+    QList<QSize> reports;
+    // As the layout does: a window below its minimum is made larger at once.
+    window().onResize = [&] {
+        reports << QSize(client().width(), client().height());
+        if (window().outerWidth() < 385)
+            window().setOuterSize(385, 435);
+    };
+
+    window().setOuterSize(300, 300);
+
+    const QSize clientArea = window().widget().centralWidget()->size();
+    QCOMPARE(clientArea, QSize(385, 435) - (window().widget().frameGeometry().size()
+                                            - window().widget().size()));
+    QCOMPARE(QSize(client().width(), client().height()), clientArea);
+    QCOMPARE(reports.last(), clientArea);
+}
+
+void TestQtPlatform::aClientAreaChangingInsideTheWindowIsReported()
+{
+    m_toolkit->showMainWindow();
+    QList<QSize> reports;
+    window().onResize = [&] { reports << QSize(client().width(), client().height()); };
+    const QSize before = window().widget().centralWidget()->size();
+
+    window().widget().menuBar()->addMenu(QStringLiteral("&Game"));
+    QCoreApplication::processEvents(); // the layout runs on a posted request
+
+    const QSize after = window().widget().centralWidget()->size();
+    QVERIFY(after.height() < before.height());
+    QCOMPARE(reports, QList<QSize>{after});
 }
 
 void TestQtPlatform::minimizingIsReportedAsAResize()

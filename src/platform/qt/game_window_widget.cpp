@@ -52,6 +52,7 @@ void GameWindowWidget::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     m_owner.frameMayHaveChanged();
+    m_owner.windowResized();
 }
 
 void GameWindowWidget::closeEvent(QCloseEvent *event)

@@ -15,7 +15,7 @@ QtMainWindow::QtMainWindow()
     m_window = std::make_unique<GameWindowWidget>(*this);
     m_client = std::make_unique<QtSurface>(nullptr, rgb(96, 96, 96), m_window.get(),
                                            QtSurface::Placement::ByWindow);
-    m_client->onWidgetResized = [this] { reportResize(); };
+    m_client->onWidgetResized = [this] { clientResized(); };
     m_window->setCentralWidget(m_client->widget());
     m_window->resize(450, 550);
 }
@@ -103,6 +103,23 @@ void QtMainWindow::keyPressed(const QKeyEvent &event)
     onKeyDown(key, shiftState(event.modifiers()));
 }
 
+void QtMainWindow::windowResized()
+{
+    reportResize();
+}
+
+void QtMainWindow::clientResized()
+{
+    // A resize of the window is reported once the window itself hears of
+    // it, after its layout has placed the client area: the game may resize
+    // the window again from its handler, and a layout entered from inside
+    // its own run would leave the client at the old size. From here comes
+    // only a client area that changed inside an unchanged window (a menu
+    // bar coming or going).
+    if (m_window->size() == m_reportedWindowSize)
+        reportResize();
+}
+
 void QtMainWindow::stateChanged()
 {
     reportResize();
@@ -136,6 +153,9 @@ void QtMainWindow::closing()
 void QtMainWindow::reportResize()
 {
     m_resizeReported = true;
+    m_reportedWindowSize = m_window->size();
+    if (const QWidget *area = m_window->centralWidget())
+        m_client->setGeometry(0, 0, area->width(), area->height());
     qCDebug(lcPlatform) << "client area" << m_client->width() << "x" << m_client->height()
                         << "window state" << m_window->windowState();
     if (onResize)

@@ -45,12 +45,14 @@ public:
 
     // From the window widget.
     void keyPressed(const QKeyEvent &event);
+    void windowResized();
     void stateChanged();
     void firstShown();
     void frameMayHaveChanged();
     void closing();
 
 private:
+    void clientResized();
     void reportResize();
     // Frame and title bar around the window's geometry.
     QSize frameExtra() const;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<QtSurface> m_client;
     std::unique_ptr<GameWindowWidget> m_window;
     QSize m_minimumOuter;
+    QSize m_reportedWindowSize;
     bool m_resizeReported = false;
     bool m_closed = false;
 };

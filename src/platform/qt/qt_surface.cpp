@@ -78,7 +78,7 @@ void QtSurface::pictureChanged(const QRect &area)
 
 void QtSurface::widgetResized(QSize size)
 {
-    if (m_placement != Placement::ByWindow)
+    if (m_placement != Placement::ByWindow || size == QSize(width(), height()))
         return;
     setGeometry(0, 0, size.width(), size.height());
     if (onWidgetResized)

@@ -28,7 +28,8 @@ public:
 
     void raise() override;
 
-    // The client area reports here after its widget took a new size.
+    // The client area reports here after its widget took a size the
+    // picture did not have yet.
     std::function<void()> onWidgetResized;
 
 protected:
