@@ -37,7 +37,6 @@ public:
     void setMaximized() override;
 
     QMainWindow &widget();
-    QtSurface &clientSurface() { return *m_client; }
     // Shows the window and makes it the active one: without a window
     // manager nothing else would, and the game loop ticks only while its
     // window is active.
