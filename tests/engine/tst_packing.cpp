@@ -101,13 +101,14 @@ void PackingTest::packingThatMovesNothingIsSilentAndRepaintsNothing()
     TestGame game;
     startOnEmptyBoard(game);
     game.stack(3, {0x07, 0x0b});
-    markTopLeftCell(game);
+    HeadlessSurface &board = game.surface(&FormVorn::PictureBg);
+    board.resetCounts();
     const int yields = game.platform.yields();
 
     QVERIFY(!game->Pack());
     QVERIFY(game.platform.recorder().effects.empty());
     QCOMPARE(game.platform.yields(), yields);
-    QVERIFY(topLeftCellMarked(game));
+    QCOMPARE(board.drawCalls(), 0);
 }
 
 void PackingTest::packingThatMovesRepaintsThenClicks()
