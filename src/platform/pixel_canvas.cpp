@@ -39,14 +39,20 @@ Rgb PixelCanvas::pixel(int x, int y) const
     return m_image.pixel(x, y) & 0xffffffu;
 }
 
-void PixelCanvas::plot(int x, int y, Rgb colour)
+void PixelCanvas::begin()
+{
+    m_bits = m_image.bits();
+    m_stride = m_image.bytesPerLine();
+}
+
+void PixelCanvas::plot(int x, int y, QRgb argb)
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
-    reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = 0xff000000u | colour;
+    reinterpret_cast<QRgb *>(m_bits + y * m_stride)[x] = argb;
 }
 
-void PixelCanvas::horizontalRun(int x1, int x2, int y, Rgb colour)
+void PixelCanvas::horizontalRun(int x1, int x2, int y, QRgb argb)
 {
     if (y < 0 || y >= height())
         return;
@@ -54,29 +60,50 @@ void PixelCanvas::horizontalRun(int x1, int x2, int y, Rgb colour)
     x2 = std::min(x2, width() - 1);
     if (x1 > x2)
         return;
-    auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-    std::fill(row + x1, row + x2 + 1, 0xff000000u | colour);
+    auto *row = reinterpret_cast<QRgb *>(m_bits + y * m_stride);
+    std::fill(row + x1, row + x2 + 1, argb);
+}
+
+void PixelCanvas::verticalRun(int x, int y1, int y2, QRgb argb)
+{
+    if (x < 0 || x >= width())
+        return;
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, height() - 1);
+    uchar *at = m_bits + y1 * m_stride + x * qsizetype(sizeof(QRgb));
+    for (int y = y1; y <= y2; ++y, at += m_stride)
+        *reinterpret_cast<QRgb *>(at) = argb;
 }
 
 void PixelCanvas::drawLine(int x1, int y1, int x2, int y2, Rgb colour)
 {
-    // Bresenham from the first point, stopping before the end point.
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    if (dy == 0) {
+    begin();
+    const QRgb argb = 0xff000000u | colour;
+    // Straight lines are runs; all others Bresenham from the first point,
+    // stopping before the end point.
+    if (y1 == y2) {
         if (x2 > x1)
-            horizontalRun(x1, x2 - 1, y1, colour);
+            horizontalRun(x1, x2 - 1, y1, argb);
         else if (x2 < x1)
-            horizontalRun(x2 + 1, x1, y1, colour);
+            horizontalRun(x2 + 1, x1, y1, argb);
         return;
     }
+    if (x1 == x2) {
+        if (y2 > y1)
+            verticalRun(x1, y1, y2 - 1, argb);
+        else
+            verticalRun(x1, y2 + 1, y1, argb);
+        return;
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     int x = x1;
     int y = y1;
     while (x != x2 || y != y2) {
-        plot(x, y, colour);
+        plot(x, y, argb);
         const int twice = 2 * err;
         if (twice >= dy) {
             err += dy;
@@ -95,12 +122,12 @@ void PixelCanvas::drawBox(int x1, int y1, int x2, int y2, Rgb colour)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    horizontalRun(x1, x2, y1, colour);
-    horizontalRun(x1, x2, y2, colour);
-    for (int y = y1 + 1; y < y2; ++y) {
-        plot(x1, y, colour);
-        plot(x2, y, colour);
-    }
+    begin();
+    const QRgb argb = 0xff000000u | colour;
+    horizontalRun(x1, x2, y1, argb);
+    horizontalRun(x1, x2, y2, argb);
+    verticalRun(x1, y1 + 1, y2 - 1, argb);
+    verticalRun(x2, y1 + 1, y2 - 1, argb);
 }
 
 void PixelCanvas::fillBox(int x1, int y1, int x2, int y2, Rgb colour)
@@ -109,10 +136,12 @@ void PixelCanvas::fillBox(int x1, int y1, int x2, int y2, Rgb colour)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
+    begin();
+    const QRgb argb = 0xff000000u | colour;
     y1 = std::max(y1, 0);
     y2 = std::min(y2, height() - 1);
     for (int y = y1; y <= y2; ++y)
-        horizontalRun(x1, x2, y, colour);
+        horizontalRun(x1, x2, y, argb);
 }
 
 } // namespace platform

@@ -32,10 +32,16 @@ public:
     const QImage &image() const { return m_image; }
 
 private:
-    void plot(int x, int y, Rgb colour);
-    void horizontalRun(int x1, int x2, int y, Rgb colour);
+    // Drawing writes straight into the picture's memory; begin() makes sure
+    // the picture is not shared before a primitive writes into it.
+    void begin();
+    void plot(int x, int y, QRgb argb);
+    void horizontalRun(int x1, int x2, int y, QRgb argb);
+    void verticalRun(int x, int y1, int y2, QRgb argb);
 
     QImage m_image;
+    uchar *m_bits = nullptr;
+    qsizetype m_stride = 0;
 };
 
 } // namespace platform

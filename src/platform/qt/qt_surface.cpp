@@ -72,8 +72,23 @@ void QtSurface::visibilityChanged()
 
 void QtSurface::pictureChanged(const QRect &area)
 {
-    if (m_widget)
-        m_widget->update(area.intersected(QRect(0, 0, width(), height())));
+    // A board repaint is thousands of small drawings: collect them into one
+    // rectangle and hand it to the widget once, when the events next run.
+    if (!m_widget)
+        return;
+    m_dirty |= area.intersected(QRect(0, 0, width(), height()));
+    if (m_flushPosted || m_dirty.isEmpty())
+        return;
+    m_flushPosted = true;
+    QMetaObject::invokeMethod(
+        m_widget.get(),
+        [this] {
+            m_flushPosted = false;
+            if (m_widget)
+                m_widget->update(m_dirty);
+            m_dirty = QRect();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtSurface::widgetResized(QSize size)

@@ -43,6 +43,8 @@ private:
 
     Placement m_placement;
     WidgetHandle<QWidget> m_widget;
+    QRect m_dirty;
+    bool m_flushPosted = false;
 };
 
 } // namespace platform
