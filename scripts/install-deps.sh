@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-multimedia-dev gstreamer1.0-plugins-good
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
 )
 
 missing=()
