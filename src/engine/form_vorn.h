@@ -127,6 +127,9 @@ public:
 
     // ---- engine: removal, bomb and packing (engine/removal.cpp, engine/packing.cpp) ----
     void RemovalFadeStep();
+    // Takes a block off the board into the current removal and counts it;
+    // paid blocks are priced by the chain and shown in the status bar.
+    void RemoveBlock(std::int16_t col, std::int16_t row, bool bPay);
     void ExplodeBomb();
     void BombFadeStep();
     bool Pack();

@@ -17,6 +17,22 @@ std::int16_t removalPrice(std::int16_t chainBefore)
 
 } // namespace
 
+void FormVorn::RemoveBlock(std::int16_t col, std::int16_t row, bool bPay)
+{
+    m_aBoard[col][row] = 0;
+    CEmptyBlock emptied;
+    emptied.iX = col;
+    emptied.iY = row;
+    m_colEmptyBlocks->push_back(emptied);
+    const std::int16_t chainBefore = m_iChain;
+    ++m_iRemoved;
+    ++m_iChain;
+    if (bPay) {
+        AddScore(removalPrice(chainBefore));
+        ShowFigure(*LabelBlocks, m_iRemoved);
+    }
+}
+
 void FormVorn::RemovalFadeStep()
 {
     std::int16_t drawing = kFadingBlock;
@@ -27,18 +43,7 @@ void FormVorn::RemovalFadeStep()
             for (std::int16_t col = 1; col <= kColumns; ++col) {
                 if (m_aBoard[col][row] != cell::Present)
                     continue;
-                m_aBoard[col][row] = 0;
-                CEmptyBlock emptied;
-                emptied.iX = col;
-                emptied.iY = row;
-                m_colEmptyBlocks->push_back(emptied);
-                const std::int16_t chainBefore = m_iChain;
-                ++m_iRemoved;
-                ++m_iChain;
-                if (!m_bStartUp) {
-                    AddScore(removalPrice(chainBefore));
-                    ShowFigure(*LabelBlocks, m_iRemoved);
-                }
+                RemoveBlock(col, row, !m_bStartUp);
             }
         }
         m_iSubState = 2;
@@ -85,16 +90,7 @@ void FormVorn::ExplodeBomb()
     if (m_iFallRow < kRows && !onTarget && m_aBoard[col][below] != 0) {
         PaintBlock(col, below, 0, std::int16_t(m_aBoard[col][below] | cell::Bomb), target::Board,
                    quarter::Whole, 1, 0, 0);
-        CEmptyBlock destroyed;
-        destroyed.iX = col;
-        destroyed.iY = below;
-        m_colEmptyBlocks->push_back(destroyed);
-        m_aBoard[col][below] = 0;
-        const std::int16_t chainBefore = m_iChain;
-        ++m_iRemoved;
-        ++m_iChain;
-        AddScore(removalPrice(chainBefore));
-        ShowFigure(*LabelBlocks, m_iRemoved);
+        RemoveBlock(col, below, true);
     }
 
     m_iSubState = 1;

@@ -1,3 +1,4 @@
+#include "pixel_checks.h"
 #include "test_game.h"
 
 #include <QImage>
@@ -20,28 +21,6 @@ struct Look
     Rgb outline;
     Rgb mitre;
 };
-
-QString colourText(Rgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(platform::redOf(c)).arg(platform::greenOf(c)).arg(platform::blueOf(c));
-}
-
-// Every pixel of the surface against the expectation; the first difference
-// as a message, or an empty string.
-QString firstDifference(const platform::Surface &surface, const std::function<Rgb(int, int)> &expected)
-{
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            const Rgb want = expected(x, y);
-            if (surface.pixel(x, y) != want)
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(colourText(surface.pixel(x, y)), colourText(want));
-        }
-    }
-    return {};
-}
 
 // What a block without sections looks like, described by distance from the
 // cell edge: an outline ring, a rim of rimWidth - 1 bevel lines split by

@@ -1,3 +1,4 @@
+#include "pixel_checks.h"
 #include "test_game.h"
 
 #include <QtTest>
@@ -15,26 +16,6 @@ constexpr Rgb kRed = rgb(255, 0, 0);
 Rgb grey(int g)
 {
     return rgb(g, g, g);
-}
-
-QString colourText(Rgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(platform::redOf(c)).arg(platform::greenOf(c)).arg(platform::blueOf(c));
-}
-
-QString firstDifference(const platform::Surface &surface, const std::function<Rgb(int, int)> &expected)
-{
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            const Rgb want = expected(x, y);
-            if (surface.pixel(x, y) != want)
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(colourText(surface.pixel(x, y)), colourText(want));
-        }
-    }
-    return {};
 }
 
 struct Painting
