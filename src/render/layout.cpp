@@ -125,6 +125,10 @@ void FormVorn::Form_Resize()
     m_bBlockDrawn = false;
     if (m_iState != state::NoGame && m_iState != state::StartUpScreen) {
         PaintNextBlock();
-        MoveFallingBlock(false);
+        // Only a block that still falls has a tile; once it has landed its
+        // old cell may be empty again, and drawing there would show a block
+        // that is not in the game.
+        if (m_iState == state::Falling)
+            MoveFallingBlock(false);
     }
 }

@@ -31,6 +31,7 @@ private slots:
     void withNoGameRunningAResizeDrawsNoPreviewAndNoFallingTile_data();
     void withNoGameRunningAResizeDrawsNoPreviewAndNoFallingTile();
     void aRunningGameIsRedrawnAtTheNewSize();
+    void aResizeAfterALandingDrawsNoPhantomFallingBlock();
     void aPuzzleLevelsCoverFollowsTheTargetCell();
     void aPausedBoardIsAllBlack();
     void theFrameShadesAndBevelsTowardsTheStrip_data();
@@ -198,6 +199,28 @@ void LayoutTest::aRunningGameIsRedrawnAtTheNewSize()
     QVERIFY(game->PictureBg->pixel(20, 9 * 40 + 20) != 0);
     QCOMPARE(game->PictureNext->pixel(12, 7 + 20), rgb(24, 24, 24));
     QVERIFY(game->PictureNext->pixel(13, 7 + 20) != rgb(24, 24, 24));
+}
+
+void LayoutTest::aResizeAfterALandingDrawsNoPhantomFallingBlock()
+{
+    // The landed block was written into the board and shot away; its old
+    // cell is empty again while the removal fades.
+    TestGame game;
+    game.startOriginalGame();
+    game.stack(1, {0x03});
+    game.stack(2, {0x03});
+    game.fall(3, kRows, 0x03);
+    game.tick();
+    while (game->m_iState == state::Laser)
+        game.tick();
+    game.tick(); // the first fade step takes the emptied blocks off the board
+    QCOMPARE(game->m_iState, state::RemovalFade);
+    QCOMPARE(game->m_aBoard[3][kRows], std::int16_t(0));
+    game.platform.recorder().effects.clear();
+
+    game.platform.window().resizeClient(500, 600);
+    QVERIFY(!game->PictureBlock->isVisible());
+    QVERIFY(game.platform.recorder().effects.empty()); // no landing click either
 }
 
 void LayoutTest::aPuzzleLevelsCoverFollowsTheTargetCell()
