@@ -130,6 +130,8 @@ public:
     // Takes a block off the board into the current removal and counts it;
     // paid blocks are priced by the chain and shown in the status bar.
     void RemoveBlock(std::int16_t col, std::int16_t row, bool bPay);
+    // One step of a fade of the removed blocks; returns what it drew (0 at the end).
+    std::int16_t AdvanceFade(std::int16_t fadingValue);
     void ExplodeBomb();
     void BombFadeStep();
     bool Pack();

@@ -33,9 +33,29 @@ void FormVorn::RemoveBlock(std::int16_t col, std::int16_t row, bool bPay)
     }
 }
 
+std::int16_t FormVorn::AdvanceFade(std::int16_t fadingValue)
+{
+    // Shade 2, then shade 3, then erased, 50 ms apart; then the board packs.
+    std::int16_t drawing = fadingValue;
+    if (m_iSubState == 1) {
+        m_iSubState = 2;
+    } else if (m_iSubState == 2) {
+        m_iSubState = 3;
+    } else {
+        drawing = kErased;
+        m_iState = state::Packing;
+        StartNewTimer(0);
+    }
+    for (const CEmptyBlock &block : *m_colEmptyBlocks) {
+        if (!block.bLaserField)
+            PaintBlock(block.iX, block.iY, 0, drawing, target::Board, quarter::Whole, m_iSubState,
+                       0, 0);
+    }
+    return drawing;
+}
+
 void FormVorn::RemovalFadeStep()
 {
-    std::int16_t drawing = kFadingBlock;
     if (m_iSubState == 1) {
         // Every block without sections goes, wherever it lies: a turned
         // bomb or an earlier leftover as well as the blast's own.
@@ -46,18 +66,9 @@ void FormVorn::RemovalFadeStep()
                 RemoveBlock(col, row, !m_bStartUp);
             }
         }
-        m_iSubState = 2;
-    } else if (m_iSubState == 2) {
-        m_iSubState = 3;
-    } else {
-        drawing = kErased;
-        m_iState = state::Packing;
-        StartNewTimer(0);
     }
-
+    const std::int16_t drawing = AdvanceFade(kFadingBlock);
     const EmptyBlockList emptied = m_colEmptyBlocks;
-    for (const CEmptyBlock &block : *emptied)
-        PaintBlock(block.iX, block.iY, 0, drawing, target::Board, quarter::Whole, m_iSubState, 0, 0);
 
     if (drawing != kErased || GameMode != 1 || !TimerBlinkBlock->isEnabled())
         return;
@@ -111,21 +122,5 @@ void FormVorn::BombFadeStep()
     if (GameReplacedSince(serial))
         return;
 
-    std::int16_t drawing = kFadingBomb;
-    if (m_iSubState == 1) {
-        m_iSubState = 2;
-    } else if (m_iSubState == 2) {
-        m_iSubState = 3;
-    } else {
-        drawing = kErased;
-        m_iState = state::Packing;
-        StartNewTimer(0);
-    }
-
-    const EmptyBlockList emptied = m_colEmptyBlocks;
-    for (const CEmptyBlock &block : *emptied) {
-        if (!block.bLaserField)
-            PaintBlock(block.iX, block.iY, 0, drawing, target::Board, quarter::Whole, m_iSubState,
-                       0, 0);
-    }
+    AdvanceFade(kFadingBomb);
 }

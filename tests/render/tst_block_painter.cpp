@@ -39,19 +39,6 @@ Rgb bodyPixel(int px, int py, int c, int rimWidth, const Look &k)
     return (py == d || px == d) ? k.light : k.dark;
 }
 
-// A game whose surfaces are sized for cells of c pixels.
-struct Painting
-{
-    explicit Painting(int c)
-    {
-        game->m_iCellSize = std::int16_t(c);
-        game->PictureBg->setGeometry(0, 0, 7 * c, 10 * c);
-        game->PictureBlock->setGeometry(0, 0, c, c);
-        game->PictureLaserBomb->setGeometry(0, 0, c, c);
-    }
-    TestGame game{1, false};
-};
-
 QImage snapshot(const platform::Surface &surface)
 {
     return surface.canvas().image().copy();

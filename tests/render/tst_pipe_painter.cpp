@@ -18,18 +18,6 @@ Rgb grey(int g)
     return rgb(g, g, g);
 }
 
-struct Painting
-{
-    explicit Painting(int c)
-    {
-        game->m_iCellSize = std::int16_t(c);
-        game->PictureBg->setGeometry(0, 0, 7 * c, 10 * c);
-        game->PictureBlock->setGeometry(0, 0, c, c);
-        game->PictureLaserBomb->setGeometry(0, 0, c, c);
-    }
-    TestGame game{1, false};
-};
-
 // Rows or columns first to last, both included.
 struct Range
 {
