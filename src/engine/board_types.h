@@ -19,6 +19,22 @@ constexpr std::int16_t BombBlock = Present | Bomb;
 constexpr std::int16_t WallBlock = Present | Wall;
 } // namespace cell
 
+// A block turned a quarter clockwise. Every other bit is dropped, so a
+// turned bomb becomes a block without sections.
+constexpr std::int16_t turnedClockwise(std::int16_t flags)
+{
+    std::int16_t turned = cell::Present;
+    if (flags & cell::PipeLeft)
+        turned |= cell::PipeUpper;
+    if (flags & cell::PipeUpper)
+        turned |= cell::PipeRight;
+    if (flags & cell::PipeRight)
+        turned |= cell::PipeLower;
+    if (flags & cell::PipeLower)
+        turned |= cell::PipeLeft;
+    return turned;
+}
+
 // Parts of a block for the painter.
 namespace quarter {
 constexpr std::int32_t TopLeft = 1;

@@ -136,19 +136,7 @@ void FormVorn::MoveToColumn(std::int16_t target)
 
 void FormVorn::TurnBlock()
 {
-    // A quarter turn clockwise; every other bit is dropped, so a turned bomb
-    // becomes a block without sections.
-    const std::int16_t f = m_iFallFlags;
-    std::int16_t turned = cell::Present;
-    if (f & cell::PipeLeft)
-        turned |= cell::PipeUpper;
-    if (f & cell::PipeUpper)
-        turned |= cell::PipeRight;
-    if (f & cell::PipeRight)
-        turned |= cell::PipeLower;
-    if (f & cell::PipeLower)
-        turned |= cell::PipeLeft;
-    m_iFallFlags = turned;
-    m_bBlockDrawn = false;
+    m_iFallFlags = turnedClockwise(m_iFallFlags);
+    m_bBlockDrawn = false; // the tile must show the turned block
     MoveFallingBlock(false);
 }

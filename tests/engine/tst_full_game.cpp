@@ -43,20 +43,6 @@ QString boardFault(FormVorn &form)
     return {};
 }
 
-std::int16_t turnedOnce(std::int16_t flags)
-{
-    std::int16_t turned = cell::Present;
-    if (flags & cell::PipeLeft)
-        turned |= cell::PipeUpper;
-    if (flags & cell::PipeUpper)
-        turned |= cell::PipeRight;
-    if (flags & cell::PipeRight)
-        turned |= cell::PipeLower;
-    if (flags & cell::PipeLower)
-        turned |= cell::PipeLeft;
-    return turned;
-}
-
 // The length of the line of equal sections through (col, row) along one
 // direction, or 0 when it is shorter than a run.
 int runThrough(const BoardArray &board, int col, int row, int bit, int dc, int dr)
@@ -84,7 +70,7 @@ Move bestMove(const FormVorn &form)
     Move best;
     int bestValue = -1000;
     std::int16_t flags = form.m_iFallFlags;
-    for (int turns = 0; turns < 4; ++turns, flags = turnedOnce(flags)) {
+    for (int turns = 0; turns < 4; ++turns, flags = turnedClockwise(flags)) {
         for (int col = 1; col <= kColumns; ++col) {
             int row = 1;
             if (form.m_aBoard[col][row] != 0)
