@@ -28,6 +28,13 @@ public:
     virtual std::unique_ptr<MenuItem> createMenuItem(const QString &caption) = 0;
     virtual AudioOutput &audio() = 0;
 
+    // Message boxes, modal over the main window: while one is open the main
+    // window is not the active window, so the game loop does not advance.
+    // A question with the buttons Yes and No and no icon; true for Yes.
+    virtual bool askYesNo(const QString &title, const QString &question) = 0;
+    // A message with the critical-error icon and an OK button.
+    virtual void showCriticalError(const QString &title, const QString &message) = 0;
+
     // Runs the events that are waiting (keys, mouse, paints, other timers)
     // and returns.
     virtual void yield() = 0;

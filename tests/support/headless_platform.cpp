@@ -59,6 +59,30 @@ std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(const QStri
     return std::make_unique<platform::MenuItem>(caption);
 }
 
+bool HeadlessPlatform::askYesNo(const QString &title, const QString &question)
+{
+    messages.push_back({ShownMessage::Kind::Question, title, question});
+    const bool yes = m_answered < answers.size() && answers[m_answered];
+    ++m_answered;
+    showModal();
+    return yes;
+}
+
+void HeadlessPlatform::showCriticalError(const QString &title, const QString &message)
+{
+    messages.push_back({ShownMessage::Kind::CriticalError, title, message});
+    showModal();
+}
+
+void HeadlessPlatform::showModal()
+{
+    const bool wasActive = m_window.isActive();
+    m_window.setActive(false);
+    if (whileMessageOpen)
+        whileMessageOpen();
+    m_window.setActive(wasActive);
+}
+
 void HeadlessPlatform::atYield(int n, std::function<void()> action)
 {
     m_queued.emplace(m_yields + std::max(n, 1), std::move(action));

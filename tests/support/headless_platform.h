@@ -112,6 +112,15 @@ public:
     std::vector<int> effects;
 };
 
+// A message box as the player would have seen it.
+struct ShownMessage
+{
+    enum class Kind { Question, CriticalError };
+    Kind kind;
+    QString title;
+    QString text;
+};
+
 class HeadlessPlatform : public platform::Platform
 {
 public:
@@ -125,6 +134,8 @@ public:
     std::unique_ptr<platform::Timer> createTimer() override;
     std::unique_ptr<platform::MenuItem> createMenuItem(const QString &caption) override;
     platform::AudioOutput &audio() override { return m_audio; }
+    bool askYesNo(const QString &title, const QString &question) override;
+    void showCriticalError(const QString &title, const QString &message) override;
     void yield() override;
     std::uint64_t randomSeed() override { return m_seed; }
     int twipsPerPixel() const override { return 15; }
@@ -136,12 +147,21 @@ public:
     void atYield(int n, std::function<void()> action);
     int yields() const { return m_yields; }
 
+    // Message boxes shown so far, and the answers the player gives to the
+    // next questions, in order (No once they run out).
+    std::vector<ShownMessage> messages;
+    std::vector<bool> answers;
+    // Runs while a message box is open, with the main window inactive.
+    std::function<void()> whileMessageOpen;
+
     // The client area as seen on screen: every visible surface, label and
     // picture drawn over its parent in stacking order (labels as their
     // text-colour boxes are left out: only surfaces and pictures count).
     QImage composite() const;
 
 private:
+    void showModal();
+
     struct Child
     {
         const platform::Control *control;
@@ -155,4 +175,5 @@ private:
     std::vector<Child> m_children;
     std::multimap<int, std::function<void()>> m_queued;
     int m_yields = 0;
+    std::size_t m_answered = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -50,6 +52,22 @@ std::unique_ptr<Timer> QtPlatform::createTimer()
 std::unique_ptr<MenuItem> QtPlatform::createMenuItem(const QString &caption)
 {
     return std::make_unique<MenuItem>(caption);
+}
+
+bool QtPlatform::askYesNo(const QString &title, const QString &question)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Yes | QMessageBox::No,
+                    &m_window.widget());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtPlatform::showCriticalError(const QString &title, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, &m_window.widget());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void QtPlatform::yield()

@@ -20,6 +20,8 @@ public:
     std::unique_ptr<Timer> createTimer() override;
     std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
     AudioOutput &audio() override { return m_audio; }
+    bool askYesNo(const QString &title, const QString &question) override;
+    void showCriticalError(const QString &title, const QString &message) override;
     void yield() override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
