@@ -9,3 +9,5 @@ void FormVorn::PauseMusic() {}
 void FormVorn::ResumeMusic() {}
 void FormVorn::TimerPlayIntroMusicDelayed_Timer() { TimerPlayIntroMusicDelayed->setEnabled(false); }
 void FormVorn::TimerPlayLevelMusicDelayed_Timer() { TimerPlayLevelMusicDelayed->setEnabled(false); }
+void FormVorn::SetMusic(bool on) { m_bMusic = on; }
+void FormVorn::CheckAudioDevice() {}

@@ -25,10 +25,18 @@ public:
     platform::Platform &Platform() { return m_platform; }
     static QString CurrentVersion() { return QStringLiteral("1.03"); }
 
-    // ---- shell: loading and closing the main window (shell/) ----
+    // ---- shell: loading and closing the main window, help pages (shell/) ----
     void Form_Load();
     void Form_QueryUnload();
-    void LoadSettings();
+    // The Exit command: the same shutdown as closing the main window.
+    void ExitProgram();
+    void ShowInstructions();
+    void ShowKeyControl();
+    void ShowScoring();
+    void ShowAbout();
+
+    // ---- web: opening the maker's addresses (web/) ----
+    void StartDoc(const QString &DocName);
 
     // ---- engine: board and constant tables (engine/board.cpp) ----
     void BuildTables();
@@ -194,8 +202,18 @@ public:
     void ResumeMusic();
     void TimerPlayIntroMusicDelayed_Timer();
     void TimerPlayLevelMusicDelayed_Timer();
+    // Switches the music on or off from the menu.
+    void SetMusic(bool on);
+    // Right after the sound options are read: without an output device both
+    // are off for the whole run.
+    void CheckAudioDevice();
+    bool m_bSoundEffects = true;
+    bool m_bMusic = true;
 
-    // ---- settings: high-score lists (settings/) ----
+    // ---- settings: stored options, high-score lists and window (settings/) ----
+    void LoadSettings();
+    void SaveSettings();
+    void ShowTopTen(std::int16_t iGameMode); // -1: the current mode
     std::int32_t BestListedScore() const;
     void SaveScore();
     void InputName();
@@ -207,6 +225,10 @@ public:
     void EnableModeItems();
     void UncheckStartLevels();
     void UpdateStartLevelMenu();
+    // Check marks of the options as loaded at start-up.
+    void ApplyOptionsToMenu();
+    // The Effects and Music items, for a run without an audio device.
+    void DisableSoundItems();
 
     // ---- controls of the window, created once and kept for the whole run ----
     // Declared parents first, so that children go first when the window is torn down.

@@ -5,3 +5,5 @@ void FormVorn::DisableModeItems() {}
 void FormVorn::EnableModeItems() {}
 void FormVorn::UncheckStartLevels() {}
 void FormVorn::UpdateStartLevelMenu() {}
+void FormVorn::ApplyOptionsToMenu() {}
+void FormVorn::DisableSoundItems() {}

@@ -6,3 +6,4 @@ std::int32_t FormVorn::BestListedScore() const { return 0; }
 void FormVorn::SaveScore() { CurrentPosition = 0; }
 void FormVorn::InputName() {}
 void FormVorn::SaveName() {}
+void FormVorn::ShowTopTen(std::int16_t) {}

@@ -33,3 +33,5 @@ void FormVorn::LoadSettings()
     m_bStartUp = true;
     StartNewTimer(0);
 }
+
+void FormVorn::SaveSettings() {}

@@ -13,3 +13,9 @@ void FormVorn::Form_QueryUnload()
     SaveName();
     StopMusic();
 }
+
+// Until the shell has its own shutdown, Exit closes the window like its close box.
+void FormVorn::ExitProgram()
+{
+    Form_QueryUnload();
+}

@@ -1,0 +1,4 @@
+#include "engine/form_vorn.h"
+
+// Opening addresses arrives with its own change.
+void FormVorn::StartDoc(const QString &) {}
