@@ -24,6 +24,8 @@ public:
 
     platform::Platform &Platform() { return m_platform; }
     static QString CurrentVersion() { return QStringLiteral("1.03"); }
+    // The name players know the game by: the title of every message box.
+    static QString ApplicationName() { return QStringLiteral("Zonko Flarq"); }
 
     // ---- shell: loading and closing the main window, help pages (shell/) ----
     void Form_Load();

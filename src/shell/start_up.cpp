@@ -3,7 +3,7 @@
 void FormVorn::Form_Load()
 {
     BuildTables();
-    m_platform.mainWindow().setTitle(QStringLiteral("Zonko Flarq v") + CurrentVersion());
+    m_platform.mainWindow().setTitle(ApplicationName() + QStringLiteral(" v") + CurrentVersion());
     LoadSettings();
 }
 
