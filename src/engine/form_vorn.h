@@ -36,6 +36,9 @@ public:
     void ShowKeyControl();
     void ShowScoring();
     void ShowAbout();
+    // Puts a dialog over the main window before it is shown: centred on it,
+    // its top edge just below the main window's menu bar.
+    void PlaceDialog(platform::Dialog &dialog);
 
     // ---- web: opening the maker's addresses (web/) ----
     void StartDoc(const QString &DocName);
