@@ -1,4 +1,4 @@
 #include "engine/form_vorn.h"
 
-// Opening addresses arrives with its own change.
-void FormVorn::StartDoc(const QString &) {}
+// The fallback window arrives with the dialog windows.
+std::int32_t FormVorn::StartDoc(const QString &, bool) { return 0; }
