@@ -44,8 +44,16 @@ public:
 
     // ---- web: opening the maker's addresses (web/) ----
     // Opens a web (bURL) or mail address with the user's default program;
-    // returns a shell-style result code (above 32: success).
+    // returns a shell-style result code (above 32: success). A web address
+    // that no program could take shows the fallback window.
     std::int32_t StartDoc(const QString &DocName, bool bURL);
+    void LabelNT_Click();
+    // FormBrError: how to open the address by hand, with "Copy link".
+    void ShowBrowserError(const QString &DocName);
+    QString m_sBrowserErrorAddress; // the address the fallback window shows
+    // The maker's home page and mail address.
+    static QString MakerWebAddress() { return QStringLiteral("https://zonkoflarq.example.org/"); }
+    static QString MakerMailAddress() { return QStringLiteral("zonkoflarq@example.org"); }
 
     // ---- engine: board and constant tables (engine/board.cpp) ----
     void BuildTables();
