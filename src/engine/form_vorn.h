@@ -29,6 +29,9 @@ public:
 
     // ---- shell: loading and closing the main window, help pages (shell/) ----
     void Form_Load();
+    // Runs however the main window is closed (close box, the system ending
+    // the program): stop the loop, keep a pending name, write the store,
+    // stop the music, end. Only the first call does anything.
     void Form_QueryUnload();
     // The Exit command: the same shutdown as closing the main window.
     void ExitProgram();
@@ -39,9 +42,21 @@ public:
     // Puts a dialog over the main window before it is shown: centred on it,
     // its top edge just below the main window's menu bar.
     void PlaceDialog(platform::Dialog &dialog);
+    bool m_bLoaded = false; // Form_Load has read the store
+    bool m_bEnded = false;  // the shutdown has run
 
     // ---- web: opening the maker's addresses (web/) ----
-    void StartDoc(const QString &DocName);
+    // Opens a web (bURL) or mail address with the user's default program;
+    // returns a shell-style result code (above 32: success). A web address
+    // that no program could take shows the fallback window.
+    std::int32_t StartDoc(const QString &DocName, bool bURL);
+    void LabelNT_Click();
+    // FormBrError: how to open the address by hand, with "Copy link".
+    void ShowBrowserError(const QString &DocName);
+    QString m_sBrowserErrorAddress; // the address the fallback window shows
+    // The maker's home page and mail address.
+    static QString MakerWebAddress() { return QStringLiteral("https://zonkoflarq.example.org/"); }
+    static QString MakerMailAddress() { return QStringLiteral("zonkoflarq@example.org"); }
 
     // ---- engine: board and constant tables (engine/board.cpp) ----
     void BuildTables();
@@ -282,6 +297,8 @@ public:
 private:
     void CreateControls();
     void ConnectEvents();
+    // The end of the shutdown: no timer of the game fires again.
+    void EndProgram();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -12,9 +12,17 @@
 #include "platform/timer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
+
+// How handing an address to the user's default program ended.
+enum class LaunchOutcome {
+    Started,   // a program took the address
+    NoProgram, // no program could be started for it (no browser, no launcher)
+    Failed,    // something else went wrong
+};
 
 // Everything the game needs from the toolkit. The game builds its controls
 // through this factory once, at start-up, and keeps them for the whole run.
@@ -45,6 +53,15 @@ public:
     virtual bool askYesNo(const QString &title, const QString &question) = 0;
     // A message with the critical-error icon and an OK button.
     virtual void showCriticalError(const QString &title, const QString &message) = 0;
+
+    // Hands a web or mail address to the user's default program. outcome
+    // runs once on the user-interface thread when the result is known; it
+    // may run before this returns.
+    virtual void openDocument(const QString &address,
+                              std::function<void(LaunchOutcome)> outcome) = 0;
+
+    // Ends the program at once: no handler of the game runs afterwards.
+    virtual void endProgram() = 0;
 
     // Runs the events that are waiting (keys, mouse, paints, other timers)
     // and returns.

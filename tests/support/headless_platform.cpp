@@ -145,6 +145,15 @@ void HeadlessPlatform::showModal()
     m_window.setActive(wasActive);
 }
 
+void HeadlessPlatform::openDocument(const QString &address,
+                                    std::function<void(platform::LaunchOutcome)> outcome)
+{
+    const std::size_t launch = openedDocuments.size();
+    openedDocuments.push_back(address);
+    outcome(launch < launchOutcomes.size() ? launchOutcomes[launch]
+                                           : platform::LaunchOutcome::Started);
+}
+
 void HeadlessPlatform::atYield(int n, std::function<void()> action)
 {
     m_queued.emplace(m_yields + std::max(n, 1), std::move(action));

@@ -214,6 +214,9 @@ public:
     void setClipboardText(const QString &text) override { clipboard = text; }
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
+    void openDocument(const QString &address,
+                      std::function<void(platform::LaunchOutcome)> outcome) override;
+    void endProgram() override { ++ends; }
     void yield() override;
     std::uint64_t randomSeed() override { return m_seed; }
     int twipsPerPixel() const override { return 15; }
@@ -253,6 +256,13 @@ public:
     platform::Button *button(platform::Dialog &dialog, const QString &caption) const;
     // The label with this text on the dialog, or null.
     platform::Label *label(platform::Dialog &dialog, const QString &text) const;
+
+    // Addresses handed to the default programs, and how the next launches
+    // end, in order (Started once they run out). Outcomes are reported at once.
+    std::vector<QString> openedDocuments;
+    std::vector<platform::LaunchOutcome> launchOutcomes;
+    // How often the program was ended.
+    int ends = 0;
 
     // The client area as seen on screen: every visible surface, label and
     // picture drawn over its parent in stacking order (labels as their
