@@ -1,7 +1,5 @@
 #include "headless_platform.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 HeadlessMainWindow::HeadlessMainWindow()
@@ -32,9 +30,7 @@ void HeadlessMainWindow::resizeClient(int width, int height)
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
                                                                    platform::Rgb background)
 {
-    auto surface = std::make_unique<HeadlessSurface>(&parent, background);
-    m_children.push_back({surface.get(), &parent});
-    return surface;
+    return std::make_unique<HeadlessSurface>(&parent, background);
 }
 
 std::unique_ptr<platform::Label> HeadlessPlatform::createLabel(platform::Surface &parent)
@@ -44,9 +40,7 @@ std::unique_ptr<platform::Label> HeadlessPlatform::createLabel(platform::Surface
 
 std::unique_ptr<platform::ImageView> HeadlessPlatform::createImageView(platform::Surface &parent)
 {
-    auto view = std::make_unique<platform::ImageView>(&parent);
-    m_children.push_back({view.get(), &parent});
-    return view;
+    return std::make_unique<platform::ImageView>(&parent);
 }
 
 std::unique_ptr<platform::Timer> HeadlessPlatform::createTimer()
@@ -99,32 +93,4 @@ void HeadlessPlatform::yield()
     m_queued.erase(due.first, due.second);
     for (auto &action : actions)
         action();
-}
-
-QImage HeadlessPlatform::composite() const
-{
-    auto &window = const_cast<HeadlessMainWindow &>(m_window);
-    QImage image = window.client().canvas().image().copy();
-    compositeChildren(image, window.client(), 0, 0);
-    return image;
-}
-
-void HeadlessPlatform::compositeChildren(QImage &into, const platform::Surface &parent, int x,
-                                         int y) const
-{
-    for (const Child &child : m_children) {
-        if (child.parent != &parent || !child.control->isVisible())
-            continue;
-        const int cx = x + child.control->left();
-        const int cy = y + child.control->top();
-        QPainter painter(&into);
-        painter.setClipRect(QRect(x, y, parent.width(), parent.height()));
-        if (auto *surface = dynamic_cast<const platform::Surface *>(child.control)) {
-            painter.drawImage(cx, cy, surface->canvas().image());
-            painter.end();
-            compositeChildren(into, *surface, cx, cy);
-        } else if (auto *view = dynamic_cast<const platform::ImageView *>(child.control)) {
-            painter.drawImage(cx, cy, view->picture());
-        }
-    }
 }

@@ -14,24 +14,14 @@
 class HeadlessTimer : public platform::Timer
 {
 public:
-    // Runs the handler as the toolkit would: only while enabled, and never
-    // inside the same timer's own handler.
-    bool fire()
-    {
-        if (!isEnabled() || m_running || !onTimeout)
-            return false;
-        m_running = true;
-        onTimeout();
-        m_running = false;
-        return true;
-    }
+    // An interval has passed: the handler runs as the toolkit would run it.
+    bool fire() { return deliverTick(); }
     int restarts() const { return m_restarts; }
 
 protected:
     void restart() override { ++m_restarts; }
 
 private:
-    bool m_running = false;
     int m_restarts = 0;
 };
 
@@ -154,25 +144,12 @@ public:
     // Runs while a message box is open, with the main window inactive.
     std::function<void()> whileMessageOpen;
 
-    // The client area as seen on screen: every visible surface, label and
-    // picture drawn over its parent in stacking order (labels as their
-    // text-colour boxes are left out: only surfaces and pictures count).
-    QImage composite() const;
-
 private:
     void showModal();
-
-    struct Child
-    {
-        const platform::Control *control;
-        const platform::Surface *parent;
-    };
-    void compositeChildren(QImage &into, const platform::Surface &parent, int x, int y) const;
 
     std::uint64_t m_seed;
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
-    std::vector<Child> m_children;
     std::multimap<int, std::function<void()>> m_queued;
     int m_yields = 0;
     std::size_t m_answered = 0;
