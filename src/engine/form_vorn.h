@@ -22,7 +22,6 @@ public:
     FormVorn(const FormVorn &) = delete;
     FormVorn &operator=(const FormVorn &) = delete;
 
-    platform::Platform &Platform() { return m_platform; }
     static QString CurrentVersion() { return QStringLiteral("1.03"); }
     // The name players know the game by: the title of every message box.
     static QString ApplicationName() { return QStringLiteral("Zonko Flarq"); }
@@ -213,6 +212,10 @@ public:
 
     // ---- render: effects and message overlay (render/message_overlay.cpp, render/effects.cpp) ----
     void ShowMessage(const QString &caption, std::int16_t fontSize);
+    // Every message over the board is set in this size.
+    static constexpr std::int16_t kMessageFontSize = 21;
+    // The caption that shows the logo instead of a text.
+    static QString LogoCaption() { return QStringLiteral("vorn"); }
     void LayoutMessage();
     void ClearMessageText();
     void TimerBlinkBlock_Timer();

@@ -84,10 +84,10 @@ void FormVorn::SetPause(bool on)
     PaintBoard();
     MenuPause->setChecked(on);
     if (on) {
-        ShowMessage(QStringLiteral("Paused"), 21);
+        ShowMessage(QStringLiteral("Paused"), kMessageFontSize);
         PauseMusic();
     } else {
-        ShowMessage(QString(), 21);
+        ShowMessage(QString(), kMessageFontSize);
         ResumeMusic();
     }
 }
@@ -99,7 +99,7 @@ void FormVorn::gameOver()
     StopOldTimer();
     m_iState = state::NoGame;
 
-    ShowMessage(QStringLiteral("Game Over"), 21);
+    ShowMessage(QStringLiteral("Game Over"), kMessageFontSize);
     PictureNext->clear();
 
     TimerGameOver->setEnabled(true);

@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "render/round_half_even.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ constexpr int kMargin = 7;
 constexpr int kBoardTop = 30;
 
 // Layout figures round to the nearest pixel, an exact half to the even one.
-int roundEven(double value) { return int(std::nearbyint(value)); }
+constexpr auto roundEven = roundHalfEven;
 
 int twipsToPixelsAtLeast(int twips, int twipsPerPixel)
 {

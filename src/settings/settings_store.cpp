@@ -19,7 +19,7 @@ void FormVorn::LoadSettings()
 
     m_iState = state::StartUpScreen;
     ResetGame();
-    ShowMessage(QString(), 21);
+    ShowMessage(QString(), kMessageFontSize);
 
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);

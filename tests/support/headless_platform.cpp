@@ -1,7 +1,5 @@
 #include "headless_platform.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 HeadlessMainWindow::HeadlessMainWindow()
@@ -170,32 +168,4 @@ void HeadlessPlatform::yield()
     m_queued.erase(due.first, due.second);
     for (auto &action : actions)
         action();
-}
-
-QImage HeadlessPlatform::composite() const
-{
-    auto &window = const_cast<HeadlessMainWindow &>(m_window);
-    QImage image = window.client().canvas().image().copy();
-    compositeChildren(image, window.client(), 0, 0);
-    return image;
-}
-
-void HeadlessPlatform::compositeChildren(QImage &into, const platform::Surface &parent, int x,
-                                         int y) const
-{
-    for (const Child &child : m_children) {
-        if (child.parent != &parent || !child.control->isVisible())
-            continue;
-        const int cx = x + child.control->left();
-        const int cy = y + child.control->top();
-        QPainter painter(&into);
-        painter.setClipRect(QRect(x, y, parent.width(), parent.height()));
-        if (auto *surface = dynamic_cast<const platform::Surface *>(child.control)) {
-            painter.drawImage(cx, cy, surface->canvas().image());
-            painter.end();
-            compositeChildren(into, *surface, cx, cy);
-        } else if (auto *view = dynamic_cast<const platform::ImageView *>(child.control)) {
-            painter.drawImage(cx, cy, view->picture());
-        }
-    }
 }

@@ -14,24 +14,14 @@
 class HeadlessTimer : public platform::Timer
 {
 public:
-    // Runs the handler as the toolkit would: only while enabled, and never
-    // inside the same timer's own handler.
-    bool fire()
-    {
-        if (!isEnabled() || m_running || !onTimeout)
-            return false;
-        m_running = true;
-        onTimeout();
-        m_running = false;
-        return true;
-    }
+    // An interval has passed: the handler runs as the toolkit would run it.
+    bool fire() { return deliverTick(); }
     int restarts() const { return m_restarts; }
 
 protected:
     void restart() override { ++m_restarts; }
 
 private:
-    bool m_running = false;
     int m_restarts = 0;
 };
 
@@ -264,11 +254,6 @@ public:
     // How often the program was ended.
     int ends = 0;
 
-    // The client area as seen on screen: every visible surface, label and
-    // picture drawn over its parent in stacking order (labels as their
-    // text-colour boxes are left out: only surfaces and pictures count).
-    QImage composite() const;
-
 private:
     friend class HeadlessDialog;
     void showModal();
@@ -278,7 +263,6 @@ private:
         platform::Control *control;
         const platform::Surface *parent;
     };
-    void compositeChildren(QImage &into, const platform::Surface &parent, int x, int y) const;
 
     std::uint64_t m_seed;
     HeadlessMainWindow m_window;
