@@ -10,7 +10,9 @@ void FormVorn::Form_Load()
 void FormVorn::Form_QueryUnload()
 {
     StopOldTimer();
+    ListFinishedGameNow();
     SaveName();
+    SaveSettings();
     StopMusic();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/silent_audio.h"
 
@@ -25,6 +26,8 @@ public:
     void yield() override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
+    SettingsStore &settingsStore() override { return m_store; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
     void showMainWindow() { m_window.showAndActivate(); }
@@ -32,6 +35,7 @@ public:
 private:
     QtMainWindow m_window;
     SilentAudio m_audio;
+    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
 };
 
 } // namespace platform
