@@ -39,6 +39,9 @@ public:
     void ShowKeyControl();
     void ShowScoring();
     void ShowAbout();
+    // Puts a dialog over the main window before it is shown: centred on it,
+    // its top edge just below the main window's menu bar.
+    void PlaceDialog(platform::Dialog &dialog);
     bool m_bLoaded = false; // Form_Load has read the store
     bool m_bEnded = false;  // the shutdown has run
 
@@ -170,6 +173,12 @@ public:
     void FillStep();
     void AnnounceLevel();
     void CompleteLevel();
+    // The target blinks from the level's announcement until it is cleared,
+    // so the blink timer also tells whether the level has been announced.
+    bool IsLevelAnnounced() const { return TimerBlinkBlock->isEnabled(); }
+    // A filled puzzle level is kept for a replay; before the first fill of a
+    // run there is none.
+    bool HasSavedPuzzleLevel() const { return m_iSavedTargetCol != 0; }
     std::int16_t iFillFirstCol = 1;
     std::int16_t iFillLastCol = 7;
     std::int16_t m_iFillCol = 0;
@@ -297,6 +306,13 @@ private:
     void LaserStep();
     void PackStep();
     bool GameReplacedSince(std::int32_t serial) const { return serial != m_lGameSerial; }
+
+    // Steps of the puzzle fill (engine/puzzle.cpp).
+    void BeginFillRow();
+    std::int16_t FillCellValue();
+    std::int16_t FillTargetColumn();
+    void EndFill();
+    QString PuzzleContinuePrompt() const;
     void StartUpScreenStep();
 
     platform::Platform &m_platform;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/audio_output.h"
+#include "platform/button.h"
+#include "platform/dialog.h"
 #include "platform/image_view.h"
 #include "platform/label.h"
 #include "platform/main_window.h"
 #include "platform/menu_item.h"
 #include "platform/surface.h"
+#include "platform/text_box.h"
 #include "platform/timer.h"
 
 #include <cstdint>
@@ -35,6 +38,14 @@ public:
     virtual std::unique_ptr<Timer> createTimer() = 0;
     virtual std::unique_ptr<MenuItem> createMenuItem(const QString &caption) = 0;
     virtual AudioOutput &audio() = 0;
+
+    // Dialog windows and their controls. A dialog belongs to the main window:
+    // it stays above it and is placed over it by the game.
+    virtual std::unique_ptr<Dialog> createDialog(DialogFrame frame) = 0;
+    virtual std::unique_ptr<Button> createButton(Surface &parent) = 0;
+    virtual std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) = 0;
+    // Puts plain text on the system clipboard.
+    virtual void setClipboardText(const QString &text) = 0;
 
     // Message boxes, modal over the main window: while one is open the main
     // window is not the active window, so the game loop does not advance.

@@ -1,9 +1,13 @@
 #include "platform/qt/qt_platform.h"
 
+#include "platform/qt/qt_button.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_image_view.h"
 #include "platform/qt/qt_label.h"
+#include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_timer.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -67,6 +71,27 @@ std::unique_ptr<Timer> QtPlatform::createTimer()
 std::unique_ptr<MenuItem> QtPlatform::createMenuItem(const QString &caption)
 {
     return std::make_unique<MenuItem>(caption);
+}
+
+std::unique_ptr<Dialog> QtPlatform::createDialog(DialogFrame frame)
+{
+    return std::make_unique<QtDialog>(frame, m_window);
+}
+
+std::unique_ptr<Button> QtPlatform::createButton(Surface &parent)
+{
+    return std::make_unique<QtButton>(&parent, widgetOf(parent));
+}
+
+std::unique_ptr<TextBox> QtPlatform::createTextBox(Surface &parent, bool multiLine)
+{
+    return std::make_unique<QtTextBox>(&parent, widgetOf(parent), multiLine);
+}
+
+void QtPlatform::setClipboardText(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
 }
 
 bool QtPlatform::askYesNo(const QString &title, const QString &question)

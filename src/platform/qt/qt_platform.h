@@ -24,6 +24,10 @@ public:
     std::unique_ptr<Timer> createTimer() override;
     std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
     AudioOutput &audio() override { return m_audio; }
+    std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
+    std::unique_ptr<Button> createButton(Surface &parent) override;
+    std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
+    void setClipboardText(const QString &text) override;
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
     void openDocument(const QString &address,
