@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::int32_t kKeyboard = 1; // m_iControl when the keys steer
-constexpr std::int16_t kMessageFontSize = 13;
+constexpr std::int16_t kAnnouncementFontSize = 13;
 constexpr std::int16_t kPuzzleRows = 5; // rows laid out from level 11 on
 constexpr std::int16_t kTargetRow = kRows;
 constexpr std::int16_t kFirstLevelTargetCol = 4;
@@ -185,8 +185,8 @@ void FormVorn::AnnounceLevel()
     if (m_iLevel == 1)
         message += QStringLiteral("Remove the blinking block") + kLineBreak + kLineBreak;
     message += PuzzleContinuePrompt() + QStringLiteral(" to Start");
-    LabelMessage->setPointSize(kMessageFontSize);
-    ShowMessage(message, kMessageFontSize);
+    LabelMessage->setPointSize(kAnnouncementFontSize);
+    ShowMessage(message, kAnnouncementFontSize);
 
     m_iState = state::LevelAnnounced;
     m_bDownLock = false;
@@ -203,7 +203,7 @@ void FormVorn::CompleteLevel()
     PlaySoundEffect(5);
     ShowMessage(QStringLiteral("Level Completed") + kLineBreak + kLineBreak + kLineBreak
                     + PuzzleContinuePrompt(),
-                kMessageFontSize);
+                kAnnouncementFontSize);
 
     PictureBlinkBlock->hide();
     TimerBlinkBlock->setEnabled(false);
