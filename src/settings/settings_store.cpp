@@ -1,8 +1,7 @@
 #include "engine/form_vorn.h"
 
 // Until options are stored between runs, every start is a first start with
-// the defaults, except that the original game is chosen: it is the mode
-// that can be played from start to end in this version.
+// the defaults.
 void FormVorn::LoadSettings()
 {
     m_bStartUp = false;
@@ -13,14 +12,14 @@ void FormVorn::LoadSettings()
     m_iStartLevel = 1;
     StartLevelPuzzle = 1;
     m_iMaxLevelPuzzle = 1;
-    GameMode = 0;
+    GameMode = mode::Puzzle;
     LabelBlocksHead->setText(QStringLiteral("Blocks"));
     m_iControl = 1;
     m_iBlockColour = 2;
 
     m_iState = state::StartUpScreen;
     ResetGame();
-    ShowMessage(QString(), kMessageFontSize);
+    ShowMessage(QString(), kBigMessageFontSize);
 
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);

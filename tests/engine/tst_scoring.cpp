@@ -16,13 +16,6 @@ private slots:
     void theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks();
 };
 
-// An original game with its block falling, on an empty board.
-static void startOnEmptyBoard(TestGame &game)
-{
-    game.startOriginalGame();
-    game->ClearBoard();
-}
-
 // Ticks until the block now falling has been replaced by the next one, and
 // returns the points of every removal step on the way.
 static std::vector<int> removalPricesUntilSpawn(TestGame &game)
@@ -43,7 +36,7 @@ static std::vector<int> removalPricesUntilSpawn(TestGame &game)
 void ScoringTest::theBestScoreShownFollowsAPassingScore()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_lScore = 0;
     game->m_lBestScore = 12;
     game->LabelHiScore->setText(QStringLiteral("12"));
@@ -62,7 +55,7 @@ void ScoringTest::theBestScoreShownFollowsAPassingScore()
 void ScoringTest::aLevelChangeKeepsTheScoreAndShowsTheNewLevel()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_bFirstTime = false;
     game->m_lScore = 321;
     game->m_iRemoved = 33;
@@ -90,7 +83,7 @@ void ScoringTest::aChainOfThreeBlastsPricesEveryBlockByItsPlace()
     // column 4's last block down for the third blast, upper sections of
     // columns 2 to 4, which empties all three.
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(2, {0x03, 0x07});
     game.stack(3, {0x03, 0x07});
     game.stack(4, {0x05, 0x00, 0x03});
@@ -126,7 +119,7 @@ void ScoringTest::theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks(
     QFETCH(int, removed);
 
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_iRemoved = std::int16_t(removedBefore);
     game.stack(1, {0x03});
     game.stack(2, {0x03});

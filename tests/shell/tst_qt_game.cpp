@@ -57,6 +57,7 @@ void QtGameTest::theGameRunsOnTheRealToolkit()
     QVERIFY(!game.Timer1->isEnabled());
 
     // Enter starts a game; its first block falls a row a tick.
+    game.GameMode = 0;
     QTest::keyClick(&toolkit.window().widget(), Qt::Key_Return);
     QVERIFY(tick(*game.Timer1));
     QCOMPARE(game.m_iState, state::Falling);
