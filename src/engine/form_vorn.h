@@ -213,8 +213,8 @@ public:
 
     // ---- render: effects and message overlay (render/message_overlay.cpp, render/effects.cpp) ----
     void ShowMessage(const QString &caption, std::int16_t fontSize);
-    // Every message over the board is set in this size.
-    static constexpr std::int16_t kMessageFontSize = 21;
+    // "Paused", "Game Over" and the logo: the messages in the large size.
+    static constexpr std::int16_t kBigMessageFontSize = 21;
     // The caption that shows the logo instead of a text.
     static QString LogoCaption() { return QStringLiteral("vorn"); }
     void LayoutMessage();

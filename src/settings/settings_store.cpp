@@ -121,7 +121,7 @@ void FormVorn::LoadSettings()
 
     m_iState = state::StartUpScreen;
     ResetGame();
-    ShowMessage(QString(), kMessageFontSize);
+    ShowMessage(QString(), kBigMessageFontSize);
 
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);

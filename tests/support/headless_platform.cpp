@@ -1,5 +1,6 @@
 #include "headless_platform.h"
 
+
 #include <algorithm>
 
 HeadlessMainWindow::HeadlessMainWindow()
@@ -190,3 +191,4 @@ void HeadlessPlatform::yield()
     for (auto &action : actions)
         action();
 }
+
