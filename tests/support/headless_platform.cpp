@@ -1,5 +1,6 @@
 #include "headless_platform.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -127,4 +128,11 @@ void HeadlessPlatform::compositeChildren(QImage &into, const platform::Surface &
             painter.drawImage(cx, cy, view->picture());
         }
     }
+}
+
+QString RecordingAudio::openMusic(const QString &path)
+{
+    openedPaths << path;
+    music << QStringLiteral("open ") + QFileInfo(path).fileName();
+    return openFailure;
 }

@@ -2,7 +2,9 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/silent_audio.h"
+#include "platform/qt/qt_audio.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -19,7 +21,7 @@ public:
     std::unique_ptr<ImageView> createImageView(Surface &parent) override;
     std::unique_ptr<Timer> createTimer() override;
     std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
-    AudioOutput &audio() override { return m_audio; }
+    AudioOutput &audio() override;
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
     void yield() override;
@@ -31,7 +33,7 @@ public:
 
 private:
     QtMainWindow m_window;
-    SilentAudio m_audio;
+    std::unique_ptr<QtAudio> m_audio; // made at its first use
 };
 
 } // namespace platform
