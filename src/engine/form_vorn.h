@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/sound_effect.h"
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
@@ -224,9 +225,14 @@ public:
     bool m_bBombLit = false;
 
     // ---- audio: sound effects and music (audio/) ----
-    void PlaySoundEffect(std::int16_t clip);
+    void PlaySoundEffect(SoundEffect effect);
+    // The track of a level of the current mode; level 0 is the intro.
     void PlayLevelMusic(std::int16_t level);
-    void PlayIntroMusic();
+    void PlayIntroMusic() { PlayLevelMusic(0); }
+    // Closes the open track, opens the file from the music folder, sets its
+    // volume (0 to 1000) and plays it looped.
+    void PlayMusicFile(const QString &fileName, std::int16_t volume);
+    void SetMusicVolume(std::int16_t volume);
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();
@@ -235,7 +241,7 @@ public:
     // Switches the music on or off from the menu.
     void SetMusic(bool on);
     // Right after the sound options are read: without an output device both
-    // are off for the whole run.
+    // are off for the whole run (the answer may come once the window shows).
     void CheckAudioDevice();
     bool m_bSoundEffects = true;
     bool m_bMusic = true;
@@ -286,7 +292,8 @@ public:
     void UpdateStartLevelMenu();
     // Check marks of the options as loaded at start-up.
     void ApplyOptionsToMenu();
-    // The Effects and Music items, for a run without an audio device.
+    // The Effects and Music items, for a run without an audio device: both
+    // greyed out and unchecked, as their options are now off.
     void DisableSoundItems();
 
     // ---- controls of the window, created once and kept for the whole run ----

@@ -1,5 +1,6 @@
 #include "headless_platform.h"
 
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -192,3 +193,9 @@ void HeadlessPlatform::yield()
         action();
 }
 
+QString RecordingAudio::openMusic(const QString &path)
+{
+    openedPaths << path;
+    music << QStringLiteral("open ") + QFileInfo(path).fileName();
+    return openFailure;
+}

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -123,11 +124,28 @@ public:
     QByteArray keptCopy;
 };
 
+// Records what the game asks of the sound output. Music commands are kept
+// in order as short texts: "close", "open <file name>", "volume 900",
+// "play repeat", "stop", "pause", "resume".
 class RecordingAudio : public platform::AudioOutput
 {
 public:
-    void playEffect(int clip) override { effects.push_back(clip); }
+    void checkOutputDevice(std::function<void(bool)> answer) override { answer(hasDevice); }
+    // Kept as effect numbers, the clip's number less 101.
+    void playEffect(int clip) override { effects.push_back(clip - 101); }
+    QString openMusic(const QString &path) override;
+    void closeMusic() override { music << QStringLiteral("close"); }
+    void setMusicVolume(int volume) override { music << QStringLiteral("volume %1").arg(volume); }
+    void playMusicLooped() override { music << QStringLiteral("play repeat"); }
+    void stopMusic() override { music << QStringLiteral("stop"); }
+    void pauseMusic() override { music << QStringLiteral("pause"); }
+    void resumeMusic() override { music << QStringLiteral("resume"); }
+
     std::vector<int> effects;
+    QStringList music;
+    QStringList openedPaths; // in full
+    bool hasDevice = true;
+    QString openFailure; // what every open answers; empty: it opens
 };
 
 class HeadlessPlatform;
