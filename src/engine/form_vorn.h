@@ -30,6 +30,9 @@ public:
 
     // ---- shell: loading and closing the main window, help pages (shell/) ----
     void Form_Load();
+    // Runs however the main window is closed (close box, the system ending
+    // the program): stop the loop, keep a pending name, write the store,
+    // stop the music, end. Only the first call does anything.
     void Form_QueryUnload();
     // The Exit command: the same shutdown as closing the main window.
     void ExitProgram();
@@ -37,9 +40,24 @@ public:
     void ShowKeyControl();
     void ShowScoring();
     void ShowAbout();
+    // Puts a dialog over the main window before it is shown: centred on it,
+    // its top edge just below the main window's menu bar.
+    void PlaceDialog(platform::Dialog &dialog);
+    bool m_bLoaded = false; // Form_Load has read the store
+    bool m_bEnded = false;  // the shutdown has run
 
     // ---- web: opening the maker's addresses (web/) ----
-    void StartDoc(const QString &DocName);
+    // Opens a web (bURL) or mail address with the user's default program;
+    // returns a shell-style result code (above 32: success). A web address
+    // that no program could take shows the fallback window.
+    std::int32_t StartDoc(const QString &DocName, bool bURL);
+    void LabelNT_Click();
+    // FormBrError: how to open the address by hand, with "Copy link".
+    void ShowBrowserError(const QString &DocName);
+    QString m_sBrowserErrorAddress; // the address the fallback window shows
+    // The maker's home page and mail address.
+    static QString MakerWebAddress() { return QStringLiteral("https://zonkoflarq.example.org/"); }
+    static QString MakerMailAddress() { return QStringLiteral("zonkoflarq@example.org"); }
 
     // ---- engine: board and constant tables (engine/board.cpp) ----
     void BuildTables();
@@ -156,6 +174,12 @@ public:
     void FillStep();
     void AnnounceLevel();
     void CompleteLevel();
+    // The target blinks from the level's announcement until it is cleared,
+    // so the blink timer also tells whether the level has been announced.
+    bool IsLevelAnnounced() const { return TimerBlinkBlock->isEnabled(); }
+    // A filled puzzle level is kept for a replay; before the first fill of a
+    // run there is none.
+    bool HasSavedPuzzleLevel() const { return m_iSavedTargetCol != 0; }
     std::int16_t iFillFirstCol = 1;
     std::int16_t iFillLastCol = 7;
     std::int16_t m_iFillCol = 0;
@@ -303,6 +327,8 @@ public:
 private:
     void CreateControls();
     void ConnectEvents();
+    // The end of the shutdown: no timer of the game fires again.
+    void EndProgram();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();
@@ -310,6 +336,13 @@ private:
     void LaserStep();
     void PackStep();
     bool GameReplacedSince(std::int32_t serial) const { return serial != m_lGameSerial; }
+
+    // Steps of the puzzle fill (engine/puzzle.cpp).
+    void BeginFillRow();
+    std::int16_t FillCellValue();
+    std::int16_t FillTargetColumn();
+    void EndFill();
+    QString PuzzleContinuePrompt() const;
     void StartUpScreenStep();
 
     platform::Platform &m_platform;

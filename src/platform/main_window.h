@@ -24,7 +24,9 @@ public:
     virtual bool isMinimized() const = 0;
     virtual bool isMaximized() const = 0;
 
-    // Outer size, frame and menu included.
+    // Outer place and size, frame and menu included, in screen pixels.
+    virtual int outerLeft() const = 0;
+    virtual int outerTop() const = 0;
     virtual int outerWidth() const = 0;
     virtual int outerHeight() const = 0;
     virtual void setOuterSize(int width, int height) = 0;

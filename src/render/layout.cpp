@@ -96,7 +96,7 @@ void FormVorn::Form_Resize()
     PictureBlock->resize(c, c);
     PictureLaserBomb->resize(c, c);
     PictureBlinkBlock->resize(c, c);
-    if (m_iTargetCol != 0 && GameMode == 1)
+    if (m_iTargetCol != 0 && GameMode == mode::Puzzle)
         PictureBlinkBlock->move((m_iTargetCol - 1) * c, (m_iTargetRow - 1) * c);
     PictureBlinkBlock->setBackground(rgb(0, 0, 0));
     PictureBlinkBlock->clear();

@@ -17,13 +17,6 @@ private slots:
     void theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks();
 };
 
-// An original game with its block falling, on an empty board.
-static void startOnEmptyBoard(TestGame &game)
-{
-    game.startOriginalGame();
-    game->ClearBoard();
-}
-
 // Ticks until the block now falling has been replaced by the next one, and
 // returns the points of every removal step on the way.
 static std::vector<int> removalPricesUntilSpawn(TestGame &game)
@@ -44,7 +37,7 @@ static std::vector<int> removalPricesUntilSpawn(TestGame &game)
 void ScoringTest::theBestScoreShownFollowsAPassingScore()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_lScore = 0;
     game->m_lBestScore = 12;
     game->LabelHiScore->setText(QStringLiteral("12"));
@@ -63,7 +56,7 @@ void ScoringTest::theBestScoreShownFollowsAPassingScore()
 void ScoringTest::aLevelChangeKeepsTheScoreAndShowsTheNewLevel()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_bFirstTime = false;
     game->m_lScore = 321;
     game->m_iRemoved = 33;
@@ -85,7 +78,7 @@ void ScoringTest::aLevelChangeKeepsTheScoreAndShowsTheNewLevel()
 void ScoringTest::aReplayedLevelKeepsTheScoreItFirstBeganWith()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_lLevelStartScore = 40;
     game->m_lScore = 90;
     game->m_bReplay = true;
@@ -102,7 +95,7 @@ void ScoringTest::aChainOfThreeBlastsPricesEveryBlockByItsPlace()
     // column 4's last block down for the third blast, upper sections of
     // columns 2 to 4, which empties all three.
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(2, {0x03, 0x07});
     game.stack(3, {0x03, 0x07});
     game.stack(4, {0x05, 0x00, 0x03});
@@ -138,7 +131,7 @@ void ScoringTest::theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks(
     QFETCH(int, removed);
 
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_iRemoved = std::int16_t(removedBefore);
     game.stack(1, {0x03});
     game.stack(2, {0x03});

@@ -60,7 +60,69 @@ std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Sur
 
 std::unique_ptr<platform::Label> HeadlessPlatform::createLabel(platform::Surface &parent)
 {
-    return std::make_unique<platform::Label>(&parent);
+    auto label = std::make_unique<platform::Label>(&parent);
+    m_children.push_back({label.get(), &parent});
+    return label;
+}
+
+HeadlessDialog::HeadlessDialog(HeadlessPlatform &platform, platform::DialogFrame frame)
+    : m_platform(platform),
+      m_frameWidth(frame == platform::DialogFrame::Fixed ? 6 : 0),
+      m_frameHeight(frame == platform::DialogFrame::Fixed ? 28 : 0)
+{
+}
+
+void HeadlessDialog::showModal()
+{
+    m_visible = true;
+    m_modal = true;
+    ++m_modalShows;
+    HeadlessMainWindow &window = m_platform.window();
+    const bool wasActive = window.isActive();
+    window.setActive(false);
+    activate();
+    if (m_platform.whileDialogOpen)
+        m_platform.whileDialogOpen(*this);
+    if (m_visible)
+        pressCloseBox();
+    m_modal = false;
+    window.setActive(wasActive);
+}
+
+std::unique_ptr<platform::Dialog> HeadlessPlatform::createDialog(platform::DialogFrame frame)
+{
+    return std::make_unique<HeadlessDialog>(*this, frame);
+}
+
+std::unique_ptr<platform::Button> HeadlessPlatform::createButton(platform::Surface &parent)
+{
+    auto button = std::make_unique<platform::Button>(&parent);
+    m_children.push_back({button.get(), &parent});
+    return button;
+}
+
+std::unique_ptr<platform::TextBox> HeadlessPlatform::createTextBox(platform::Surface &parent,
+                                                                   bool multiLine)
+{
+    auto box = std::make_unique<platform::TextBox>(&parent, multiLine);
+    m_children.push_back({box.get(), &parent});
+    return box;
+}
+
+platform::Button *HeadlessPlatform::button(platform::Dialog &dialog, const QString &caption) const
+{
+    for (platform::Button *button : controlsOn<platform::Button>(dialog.client()))
+        if (button->caption() == caption)
+            return button;
+    return nullptr;
+}
+
+platform::Label *HeadlessPlatform::label(platform::Dialog &dialog, const QString &text) const
+{
+    for (platform::Label *label : controlsOn<platform::Label>(dialog.client()))
+        if (label->text() == text)
+            return label;
+    return nullptr;
 }
 
 std::unique_ptr<platform::ImageView> HeadlessPlatform::createImageView(platform::Surface &parent)
@@ -102,6 +164,15 @@ void HeadlessPlatform::showModal()
     if (whileMessageOpen)
         whileMessageOpen();
     m_window.setActive(wasActive);
+}
+
+void HeadlessPlatform::openDocument(const QString &address,
+                                    std::function<void(platform::LaunchOutcome)> outcome)
+{
+    const std::size_t launch = openedDocuments.size();
+    openedDocuments.push_back(address);
+    outcome(launch < launchOutcomes.size() ? launchOutcomes[launch]
+                                           : platform::LaunchOutcome::Started);
 }
 
 void HeadlessPlatform::atYield(int n, std::function<void()> action)

@@ -73,6 +73,8 @@ public:
     bool isActive() const override { return m_active; }
     bool isMinimized() const override { return m_minimized; }
     bool isMaximized() const override { return m_maximized; }
+    int outerLeft() const override { return m_left; }
+    int outerTop() const override { return m_top; }
     int outerWidth() const override { return m_client.width() + m_frameWidth; }
     int outerHeight() const override { return m_client.height() + m_frameHeight; }
     void setOuterSize(int width, int height) override;
@@ -90,6 +92,7 @@ public:
     void setScreen(int width, int height) { m_screenWidth = width; m_screenHeight = height; }
     void setMaximizedState(bool maximized) { m_maximized = maximized; }
     int centred() const { return m_centred; }
+    void moveTo(int left, int top) { m_left = left; m_top = top; }
     // Resizes the client area as the window system would, then reports it.
     void resizeClient(int width, int height);
     void pressKey(int key, int shift = 0)
@@ -104,6 +107,8 @@ private:
     bool m_active = true;
     bool m_minimized = false;
     bool m_maximized = false;
+    int m_left = 0;
+    int m_top = 0;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     int m_minWidth = 0;
@@ -135,6 +140,74 @@ public:
     std::vector<int> effects;
 };
 
+class HeadlessPlatform;
+
+// A dialog window for tests. A modal showing runs the platform's
+// whileDialogOpen script; a dialog the script leaves open is then closed
+// with its close box, as a player would.
+class HeadlessDialog : public platform::Dialog
+{
+public:
+    static constexpr int screenWidth = 1280;
+    static constexpr int screenHeight = 1024;
+
+    HeadlessDialog(HeadlessPlatform &platform, platform::DialogFrame frame);
+
+    platform::Surface &client() override { return m_client; }
+    void setTitle(const QString &title) override { m_title = title; }
+    QString title() const override { return m_title; }
+    void setClientSize(int width, int height) override { m_client.setGeometry(0, 0, width, height); }
+    int outerLeft() const override { return m_left; }
+    int outerTop() const override { return m_top; }
+    int outerWidth() const override { return m_client.width() + m_frameWidth; }
+    int outerHeight() const override { return m_client.height() + m_frameHeight; }
+    void moveTo(int outerLeft, int outerTop) override
+    {
+        m_left = outerLeft;
+        m_top = outerTop;
+    }
+    void centreOnScreen() override
+    {
+        moveTo((screenWidth - outerWidth()) / 2, (screenHeight - outerHeight()) / 2);
+    }
+    void showModal() override;
+    void showModeless() override { m_visible = true; }
+    void hide() override { m_visible = false; }
+    bool isVisible() const override { return m_visible; }
+
+    // Test controls.
+    bool isModal() const { return m_modal; }
+    int timesShownModal() const { return m_modalShows; }
+    void pressCloseBox()
+    {
+        if (onCloseBox)
+            onCloseBox();
+        hide();
+    }
+    void pressKey(int key, int shift = 0)
+    {
+        if (onKeyDown)
+            onKeyDown(key, shift);
+    }
+    void activate()
+    {
+        if (onActivate)
+            onActivate();
+    }
+
+private:
+    HeadlessPlatform &m_platform;
+    HeadlessSurface m_client{nullptr, 0};
+    QString m_title;
+    int m_left = 0;
+    int m_top = 0;
+    int m_frameWidth;
+    int m_frameHeight;
+    bool m_visible = false;
+    bool m_modal = false;
+    int m_modalShows = 0;
+};
+
 // A message box as the player would have seen it.
 struct ShownMessage
 {
@@ -157,8 +230,16 @@ public:
     std::unique_ptr<platform::Timer> createTimer() override;
     std::unique_ptr<platform::MenuItem> createMenuItem(const QString &caption) override;
     platform::AudioOutput &audio() override { return m_audio; }
+    std::unique_ptr<platform::Dialog> createDialog(platform::DialogFrame frame) override;
+    std::unique_ptr<platform::Button> createButton(platform::Surface &parent) override;
+    std::unique_ptr<platform::TextBox> createTextBox(platform::Surface &parent,
+                                                     bool multiLine) override;
+    void setClipboardText(const QString &text) override { clipboard = text; }
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
+    void openDocument(const QString &address,
+                      std::function<void(platform::LaunchOutcome)> outcome) override;
+    void endProgram() override { ++ends; }
     void yield() override;
     std::uint64_t randomSeed() override { return m_seed; }
     int twipsPerPixel() const override { return m_twipsPerPixel; }
@@ -184,6 +265,35 @@ public:
     std::vector<bool> answers;
     // Runs while a message box is open, with the main window inactive.
     std::function<void()> whileMessageOpen;
+    // Runs while a dialog is shown modally, with the main window inactive:
+    // the player's doings in it. Nested showings run it again.
+    std::function<void(HeadlessDialog &)> whileDialogOpen;
+    // What the game put on the clipboard last.
+    QString clipboard;
+
+    // The controls of a kind on a surface (a dialog's client area, say),
+    // in the order they were made.
+    template <class Kind>
+    std::vector<Kind *> controlsOn(const platform::Surface &parent) const
+    {
+        std::vector<Kind *> found;
+        for (const Child &child : m_children)
+            if (child.parent == &parent)
+                if (auto *control = dynamic_cast<Kind *>(child.control))
+                    found.push_back(control);
+        return found;
+    }
+    // The button with this caption on the dialog, or null.
+    platform::Button *button(platform::Dialog &dialog, const QString &caption) const;
+    // The label with this text on the dialog, or null.
+    platform::Label *label(platform::Dialog &dialog, const QString &text) const;
+
+    // Addresses handed to the default programs, and how the next launches
+    // end, in order (Started once they run out). Outcomes are reported at once.
+    std::vector<QString> openedDocuments;
+    std::vector<platform::LaunchOutcome> launchOutcomes;
+    // How often the program was ended.
+    int ends = 0;
 
     // The client area as seen on screen: every visible surface, label and
     // picture drawn over its parent in stacking order (labels as their
@@ -191,11 +301,12 @@ public:
     QImage composite() const;
 
 private:
+    friend class HeadlessDialog;
     void showModal();
 
     struct Child
     {
-        const platform::Control *control;
+        platform::Control *control;
         const platform::Surface *parent;
     };
     void compositeChildren(QImage &into, const platform::Surface &parent, int x, int y) const;

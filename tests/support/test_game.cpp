@@ -26,9 +26,33 @@ void TestGame::loadOver(const QByteArray &storedFile)
 
 void TestGame::startOriginalGame()
 {
-    form->GameMode = 0;
+    form->GameMode = mode::Original;
     form->NewGame(0, false);
     tick(); // the first block spawns one step after the start
+}
+
+void TestGame::startOnEmptyBoard()
+{
+    startOriginalGame();
+    form->ClearBoard();
+    form->m_lScore = 0;
+    platform.recorder().effects.clear();
+}
+
+void TestGame::startPuzzleGame(int level)
+{
+    form->GameMode = mode::Puzzle;
+    form->NewGame(std::int16_t(level), false);
+}
+
+int TestGame::fillAndAnnounce()
+{
+    int ticks = 0;
+    while (form->m_iState != state::LevelAnnounced && ticks < 100) {
+        tick();
+        ++ticks;
+    }
+    return ticks;
 }
 
 void TestGame::stack(int col, std::initializer_list<int> fromBottom)

@@ -42,6 +42,16 @@ bool QtMainWindow::isMaximized() const
     return m_window->isMaximized();
 }
 
+int QtMainWindow::outerLeft() const
+{
+    return m_window->frameGeometry().x();
+}
+
+int QtMainWindow::outerTop() const
+{
+    return m_window->frameGeometry().y();
+}
+
 int QtMainWindow::outerWidth() const
 {
     return m_window->frameGeometry().width();

@@ -29,6 +29,8 @@ public:
     bool isActive() const override;
     bool isMinimized() const override;
     bool isMaximized() const override;
+    int outerLeft() const override;
+    int outerTop() const override;
     int outerWidth() const override;
     int outerHeight() const override;
     void setOuterSize(int width, int height) override;
@@ -44,6 +46,9 @@ public:
     // window is active.
     void showAndActivate();
 
+    // Frame and title bar the window system puts around a window of ours.
+    QSize frameExtra() const;
+
     // From the window widget.
     void keyPressed(const QKeyEvent &event);
     void windowResized();
@@ -55,8 +60,6 @@ public:
 private:
     void clientResized();
     void reportResize();
-    // Frame and title bar around the window's geometry.
-    QSize frameExtra() const;
     void applyMinimum();
 
     // Declared before the window, so the window and its widgets go first
