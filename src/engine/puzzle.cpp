@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t kKeyboard = 1; // m_iControl when the keys steer
 constexpr std::int16_t kMessageFontSize = 13;
 constexpr std::int16_t kPuzzleRows = 5; // rows laid out from level 11 on
 constexpr std::int16_t kTargetRow = kRows;
@@ -167,7 +166,7 @@ void FormVorn::EndFill()
 
 QString FormVorn::PuzzleContinuePrompt() const
 {
-    return m_iControl == kKeyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
+    return m_iControl == control::Keyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
 }
 
 void FormVorn::AnnounceLevel()
