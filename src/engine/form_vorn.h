@@ -285,11 +285,31 @@ public:
     std::int16_t m_iFinishedStartLevel = 0;
     std::int16_t m_iFinishedEndLevel = 0;
 
-    // ---- menu: enabled and checked states (menu/) ----
+    // ---- menu: the menu bar, its commands and their states (menu/) ----
+    void StartOriginal_Click();
+    void MenuOriginal_Click();
+    void MenuPuzzle_Click();
+    void MenuReplay_Click();
+    void MenuPause_Click();
+    void MenuStop_Click();
+    void Exit_Click();
+    void TopTen_Click();
+    void MenuLevel_Click(std::int16_t level);
+    void MenuColour_Click(std::int16_t colour);
+    void MenuKeyBoard_Click();
+    void MenuMouse_Click();
+    void MenuSound_Click();
+    void MenuMusic_Click();
+    void menuAbout_Click();
+    void MenuGamePlay_Click();
+    void MenuKeyControl_Click();
+    void MenuScoring_Click();
+    void SelectStartLevel(std::int16_t level);
     void DisableModeItems();
     void EnableModeItems();
     void UncheckStartLevels();
     void UpdateStartLevelMenu();
+    void UncheckColours();
     // Check marks of the options as loaded at start-up.
     void ApplyOptionsToMenu();
     // The Effects and Music items, for a run without an audio device: both
@@ -330,15 +350,41 @@ public:
     std::unique_ptr<platform::Timer> TimerPlayIntroMusicDelayed;
     std::unique_ptr<platform::Timer> TimerPlayLevelMusicDelayed;
 
+    // The menu bar, in display order; submenus before their items.
+    std::unique_ptr<platform::MenuItem> MenuGame;
+    std::unique_ptr<platform::MenuItem> StartOriginal;
+    std::unique_ptr<platform::MenuItem> MenuOriginal;
+    std::unique_ptr<platform::MenuItem> MenuPuzzle;
     std::unique_ptr<platform::MenuItem> MenuReplay;
-    std::unique_ptr<platform::MenuItem> MenuStop;
     std::unique_ptr<platform::MenuItem> MenuPause;
+    std::unique_ptr<platform::MenuItem> MenuStop;
+    std::unique_ptr<platform::MenuItem> Exit;
+    std::unique_ptr<platform::MenuItem> TopTen;
+    std::unique_ptr<platform::MenuItem> Options;
+    std::unique_ptr<platform::MenuItem> MenuStartLevel;
+    std::array<std::unique_ptr<platform::MenuItem>, 10> MenuLevel; // [k - 1]: start level k
+    std::unique_ptr<platform::MenuItem> MenuBlockColour;
+    std::array<std::unique_ptr<platform::MenuItem>, 5> MenuColour; // [k - 1]: scheme k
+    std::unique_ptr<platform::MenuItem> MenuControl;
+    std::unique_ptr<platform::MenuItem> MenuKeyBoard;
+    std::unique_ptr<platform::MenuItem> MenuMouse;
+    std::unique_ptr<platform::MenuItem> MenuSound0;
+    std::unique_ptr<platform::MenuItem> MenuSound;
+    std::unique_ptr<platform::MenuItem> MenuMusic;
+    std::unique_ptr<platform::MenuItem> menuhelp;
+    std::unique_ptr<platform::MenuItem> menuAbout;
+    std::unique_ptr<platform::MenuItem> MenuGamePlay;
+    std::unique_ptr<platform::MenuItem> MenuKeyControl;
+    std::unique_ptr<platform::MenuItem> MenuScoring;
 
 private:
     void CreateControls();
     void ConnectEvents();
     // The end of the shutdown: no timer of the game fires again.
     void EndProgram();
+    // The menu bar (menu/menu_bar.cpp).
+    void CreateMenu();
+    void ConnectMenu();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -167,7 +167,7 @@ void FormVorn::EndFill()
 
 QString FormVorn::PuzzleContinuePrompt() const
 {
-    return m_iControl == kKeyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
+    return m_iControl == control::Keyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
 }
 
 void FormVorn::AnnounceLevel()
