@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t kKeyboard = 1; // m_iControl when the keys steer
 constexpr std::int16_t kAnnouncementFontSize = 13;
 constexpr std::int16_t kPuzzleRows = 5; // rows laid out from level 11 on
 constexpr std::int16_t kTargetRow = kRows;
