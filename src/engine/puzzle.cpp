@@ -118,7 +118,7 @@ void FormVorn::FillStep()
         if (value == 0)
             continue; // an empty cell costs no tick
         PaintBlock(m_iFillCol, m_iFillRow, 0, value, target::Board, quarter::Whole, 1, 0, 0);
-        PlaySoundEffect(0);
+        PlaySoundEffect(SoundEffect::Click);
         m_platform.yield();
         return;
     }
@@ -199,7 +199,7 @@ void FormVorn::CompleteLevel()
 {
     AddScore(100);
     StopMusic();
-    PlaySoundEffect(5);
+    PlaySoundEffect(SoundEffect::LevelComplete);
     ShowMessage(QStringLiteral("Level Completed") + kLineBreak + kLineBreak + kLineBreak
                     + PuzzleContinuePrompt(),
                 kAnnouncementFontSize);
