@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/sound_effect.h"
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
@@ -24,7 +25,6 @@ public:
     FormVorn(const FormVorn &) = delete;
     FormVorn &operator=(const FormVorn &) = delete;
 
-    platform::Platform &Platform() { return m_platform; }
     static QString CurrentVersion() { return QStringLiteral("1.03"); }
     // The name players know the game by: the title of every message box.
     static QString ApplicationName() { return QStringLiteral("Zonko Flarq"); }
@@ -215,6 +215,10 @@ public:
 
     // ---- render: effects and message overlay (render/message_overlay.cpp, render/effects.cpp) ----
     void ShowMessage(const QString &caption, std::int16_t fontSize);
+    // "Paused", "Game Over" and the logo: the messages in the large size.
+    static constexpr std::int16_t kBigMessageFontSize = 21;
+    // The caption that shows the logo instead of a text.
+    static QString LogoCaption() { return QStringLiteral("vorn"); }
     void LayoutMessage();
     void ClearMessageText();
     void TimerBlinkBlock_Timer();
@@ -222,9 +226,14 @@ public:
     bool m_bBombLit = false;
 
     // ---- audio: sound effects and music (audio/) ----
-    void PlaySoundEffect(std::int16_t clip);
+    void PlaySoundEffect(SoundEffect effect);
+    // The track of a level of the current mode; level 0 is the intro.
     void PlayLevelMusic(std::int16_t level);
-    void PlayIntroMusic();
+    void PlayIntroMusic() { PlayLevelMusic(0); }
+    // Closes the open track, opens the file from the music folder, sets its
+    // volume (0 to 1000) and plays it looped.
+    void PlayMusicFile(const QString &fileName, std::int16_t volume);
+    void SetMusicVolume(std::int16_t volume);
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();
@@ -233,7 +242,7 @@ public:
     // Switches the music on or off from the menu.
     void SetMusic(bool on);
     // Right after the sound options are read: without an output device both
-    // are off for the whole run.
+    // are off for the whole run (the answer may come once the window shows).
     void CheckAudioDevice();
     bool m_bSoundEffects = true;
     bool m_bMusic = true;
@@ -283,14 +292,35 @@ public:
     std::int16_t m_iFinishedStartLevel = 0;
     std::int16_t m_iFinishedEndLevel = 0;
 
-    // ---- menu: enabled and checked states (menu/) ----
+    // ---- menu: the menu bar, its commands and their states (menu/) ----
+    void StartOriginal_Click();
+    void MenuOriginal_Click();
+    void MenuPuzzle_Click();
+    void MenuReplay_Click();
+    void MenuPause_Click();
+    void MenuStop_Click();
+    void Exit_Click();
+    void TopTen_Click();
+    void MenuLevel_Click(std::int16_t level);
+    void MenuColour_Click(std::int16_t colour);
+    void MenuKeyBoard_Click();
+    void MenuMouse_Click();
+    void MenuSound_Click();
+    void MenuMusic_Click();
+    void menuAbout_Click();
+    void MenuGamePlay_Click();
+    void MenuKeyControl_Click();
+    void MenuScoring_Click();
+    void SelectStartLevel(std::int16_t level);
     void DisableModeItems();
     void EnableModeItems();
     void UncheckStartLevels();
     void UpdateStartLevelMenu();
+    void UncheckColours();
     // Check marks of the options as loaded at start-up.
     void ApplyOptionsToMenu();
-    // The Effects and Music items, for a run without an audio device.
+    // The Effects and Music items, for a run without an audio device: both
+    // greyed out and unchecked, as their options are now off.
     void DisableSoundItems();
 
     // ---- controls of the window, created once and kept for the whole run ----
@@ -327,15 +357,41 @@ public:
     std::unique_ptr<platform::Timer> TimerPlayIntroMusicDelayed;
     std::unique_ptr<platform::Timer> TimerPlayLevelMusicDelayed;
 
+    // The menu bar, in display order; submenus before their items.
+    std::unique_ptr<platform::MenuItem> MenuGame;
+    std::unique_ptr<platform::MenuItem> StartOriginal;
+    std::unique_ptr<platform::MenuItem> MenuOriginal;
+    std::unique_ptr<platform::MenuItem> MenuPuzzle;
     std::unique_ptr<platform::MenuItem> MenuReplay;
-    std::unique_ptr<platform::MenuItem> MenuStop;
     std::unique_ptr<platform::MenuItem> MenuPause;
+    std::unique_ptr<platform::MenuItem> MenuStop;
+    std::unique_ptr<platform::MenuItem> Exit;
+    std::unique_ptr<platform::MenuItem> TopTen;
+    std::unique_ptr<platform::MenuItem> Options;
+    std::unique_ptr<platform::MenuItem> MenuStartLevel;
+    std::array<std::unique_ptr<platform::MenuItem>, 10> MenuLevel; // [k - 1]: start level k
+    std::unique_ptr<platform::MenuItem> MenuBlockColour;
+    std::array<std::unique_ptr<platform::MenuItem>, 5> MenuColour; // [k - 1]: scheme k
+    std::unique_ptr<platform::MenuItem> MenuControl;
+    std::unique_ptr<platform::MenuItem> MenuKeyBoard;
+    std::unique_ptr<platform::MenuItem> MenuMouse;
+    std::unique_ptr<platform::MenuItem> MenuSound0;
+    std::unique_ptr<platform::MenuItem> MenuSound;
+    std::unique_ptr<platform::MenuItem> MenuMusic;
+    std::unique_ptr<platform::MenuItem> menuhelp;
+    std::unique_ptr<platform::MenuItem> menuAbout;
+    std::unique_ptr<platform::MenuItem> MenuGamePlay;
+    std::unique_ptr<platform::MenuItem> MenuKeyControl;
+    std::unique_ptr<platform::MenuItem> MenuScoring;
 
 private:
     void CreateControls();
     void ConnectEvents();
     // The end of the shutdown: no timer of the game fires again.
     void EndProgram();
+    // The menu bar (menu/menu_bar.cpp).
+    void CreateMenu();
+    void ConnectMenu();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -86,10 +86,10 @@ void FormVorn::SetPause(bool on)
     PaintBoard();
     MenuPause->setChecked(on);
     if (on) {
-        ShowMessage(QStringLiteral("Paused"), 21);
+        ShowMessage(QStringLiteral("Paused"), kBigMessageFontSize);
         PauseMusic();
     } else {
-        ShowMessage(QString(), 21);
+        ShowMessage(QString(), kBigMessageFontSize);
         ResumeMusic();
     }
 }
@@ -106,7 +106,7 @@ void FormVorn::gameOver()
     m_iFinishedStartLevel = m_iGameStartLevel;
     m_iFinishedEndLevel = m_iLevel;
 
-    ShowMessage(QStringLiteral("Game Over"), 21);
+    ShowMessage(QStringLiteral("Game Over"), kBigMessageFontSize);
     PictureNext->clear();
 
     TimerGameOver->setEnabled(true);

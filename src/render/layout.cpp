@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "render/round_half_even.h"
 #include "render/minimum_window_size.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ constexpr int kMargin = 7;
 constexpr int kBoardTop = 30;
 
 // Layout figures round to the nearest pixel, an exact half to the even one.
-int roundEven(double value) { return int(std::nearbyint(value)); }
+constexpr auto roundEven = roundHalfEven;
 
 // Grows the window to its minimum in the same resize, so that the layout
 // below already works on the grown client area.

@@ -122,7 +122,7 @@ void FormVorn::LoadSettings()
 
     m_iState = state::StartUpScreen;
     ResetGame();
-    ShowMessage(QString(), 21);
+    ShowMessage(QString(), kBigMessageFontSize);
 
     // The high-score window, laid out in twips at this screen's density.
     if (!FormTopTen)

@@ -4,7 +4,7 @@
 #include "platform/qt/document_launcher.h"
 #include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/silent_audio.h"
+#include "platform/qt/qt_audio.h"
 #include "platform/qt/termination_requests.h"
 
 #include <memory>
@@ -23,8 +23,9 @@ public:
     std::unique_ptr<Label> createLabel(Surface &parent) override;
     std::unique_ptr<ImageView> createImageView(Surface &parent) override;
     std::unique_ptr<Timer> createTimer() override;
-    std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
-    AudioOutput &audio() override { return m_audio; }
+    std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) override;
+    std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) override;
+    AudioOutput &audio() override;
     std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
     std::unique_ptr<Button> createButton(Surface &parent) override;
     std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
@@ -45,13 +46,13 @@ public:
 
 private:
     QtMainWindow m_window;
-    SilentAudio m_audio;
-    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
+    std::unique_ptr<QtAudio> m_audio; // made at its first use
     DocumentLauncher m_launcher;
     // The system ending the program closes the main window like its close box.
     TerminationRequests m_termination;
     // Installed at the end: drops every event still on its way to the game.
     std::unique_ptr<QObject> m_endBarrier;
+    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
 };
 
 } // namespace platform
