@@ -4,6 +4,7 @@
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
+#include "settings/form_top_ten.h"
 #include "settings/high_score_entry.h"
 
 #include <QString>
@@ -277,6 +278,12 @@ public:
     // The high-score window's name box and name cells.
     QString TypedName() const;
     void ShowStoredName(std::int16_t position);
+    void CreateFormTopTen();
+    void FormTopTen_Activate();
+    void FormTopTen_KeyDown(int keyCode, int shift);
+    void FormTopTen_Command1_Click(); // OK
+    void FormTopTen_Command2_Click(); // Clear List
+    std::unique_ptr<TopTenWindow> FormTopTen;
     std::array<HighScoreEntry, highscores::kSlots + 1> m_HighScores{}; // slot 0 unused
     std::int16_t CurrentPosition = 0;
     // The finished game, taken at game over: a new game may change the
