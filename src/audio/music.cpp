@@ -7,7 +7,11 @@ void FormVorn::PlayIntroMusic() {}
 void FormVorn::StopMusic() {}
 void FormVorn::PauseMusic() {}
 void FormVorn::ResumeMusic() {}
-void FormVorn::TimerPlayIntroMusicDelayed_Timer() { TimerPlayIntroMusicDelayed->setEnabled(false); }
+void FormVorn::TimerPlayIntroMusicDelayed_Timer()
+{
+    TimerPlayIntroMusicDelayed->setEnabled(false);
+    OpenFirstRunHelp();
+}
 void FormVorn::TimerPlayLevelMusicDelayed_Timer() { TimerPlayLevelMusicDelayed->setEnabled(false); }
 void FormVorn::SetMusic(bool on) { m_bMusic = on; }
 void FormVorn::CheckAudioDevice() {}

@@ -33,6 +33,8 @@ public:
     virtual void setMinimumOuterSize(int width, int height) = 0;
     virtual void centreOnScreen() = 0;
     virtual void setMaximized() = 0;
+    // Shows the window and makes it the active one.
+    virtual void show() = 0;
 
     // Keys use the virtual-key numbering of platform/input_codes.h.
     std::function<void(int key, int shift)> onKeyDown;

@@ -37,6 +37,7 @@ public:
     void setMinimumOuterSize(int width, int height) override;
     void centreOnScreen() override;
     void setMaximized() override;
+    void show() override { showAndActivate(); }
 
     QMainWindow &widget();
     // Shows the window and makes it the active one: without a window
