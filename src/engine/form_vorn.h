@@ -13,6 +13,11 @@
 #include <cstdint>
 #include <memory>
 
+struct HelpPage;
+struct AboutWindow;
+struct SplashWindow;
+struct BrowserErrorWindow;
+
 // The main window and the whole game: every piece of game and option state
 // is a member here, and the procedures of each subsystem live in that
 // subsystem's folder. The window reaches the toolkit only through the
@@ -29,7 +34,12 @@ public:
     // The name players know the game by: the title of every message box.
     static QString ApplicationName() { return QStringLiteral("Zonko Flarq"); }
 
-    // ---- shell: loading and closing the main window, help pages (shell/) ----
+    // ---- shell: start-up, closing the main window, help pages (shell/) ----
+    // The first code of the program: shows the splash centred on the screen
+    // and returns; the splash's end loads and shows the main window.
+    void Main();
+    // A key, a click or the splash's timer: only the first of them acts.
+    void EndSplash();
     void Form_Load();
     // Runs however the main window is closed (close box, the system ending
     // the program): stop the loop, keep a pending name, write the store,
@@ -44,8 +54,15 @@ public:
     // Puts a dialog over the main window before it is shown: centred on it,
     // its top edge just below the main window's menu bar.
     void PlaceDialog(platform::Dialog &dialog);
+    // After the intro track started: the Game Play page on the very first run.
+    void OpenFirstRunHelp();
     bool m_bLoaded = false; // Form_Load has read the store
     bool m_bEnded = false;  // the shutdown has run
+    std::unique_ptr<SplashWindow> FormSplash;
+    std::unique_ptr<HelpPage> FormInstructions;
+    std::unique_ptr<HelpPage> FormKeyControl;
+    std::unique_ptr<HelpPage> FormScoring;
+    std::unique_ptr<AboutWindow> FormAbout;
 
     // ---- web: opening the maker's addresses (web/) ----
     // Opens a web (bURL) or mail address with the user's default program;
@@ -55,7 +72,7 @@ public:
     void LabelNT_Click();
     // FormBrError: how to open the address by hand, with "Copy link".
     void ShowBrowserError(const QString &DocName);
-    QString m_sBrowserErrorAddress; // the address the fallback window shows
+    std::unique_ptr<BrowserErrorWindow> FormBrError;
     // The maker's home page and mail address.
     static QString MakerWebAddress() { return QStringLiteral("https://zonkoflarq.example.org/"); }
     static QString MakerMailAddress() { return QStringLiteral("zonkoflarq@example.org"); }
@@ -392,6 +409,13 @@ private:
     // The menu bar (menu/menu_bar.cpp).
     void CreateMenu();
     void ConnectMenu();
+    // The shell's and the web links' windows, made once, hidden.
+    void CreateSplash();
+    void CreateHelpPages();
+    void CreateAbout();
+    void CreateBrowserError();
+    // Shows a help page and then the neighbours the player walks to.
+    void ShowHelpChain(HelpPage *page);
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -77,9 +77,11 @@ public:
     int screenWidth() const override { return m_screenWidth; }
     int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
+    void show() override { m_shown = true; }
 
     // Test controls.
     const QString &title() const { return m_title; }
+    bool isShown() const { return m_shown; }
     void setActive(bool active) { m_active = active; }
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
@@ -101,6 +103,7 @@ private:
     bool m_active = true;
     bool m_minimized = false;
     bool m_maximized = false;
+    bool m_shown = false;
     int m_left = 0;
     int m_top = 0;
     int m_frameWidth = 0;
