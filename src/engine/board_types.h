@@ -76,6 +76,18 @@ public:
 using LaserTaskList = std::shared_ptr<std::vector<CLaserTask>>;
 using EmptyBlockList = std::shared_ptr<std::vector<CEmptyBlock>>;
 
+// The two games: endless levels of 30 blocks, or laid-out puzzle levels.
+namespace mode {
+constexpr std::int32_t Original = 0;
+constexpr std::int32_t Puzzle = 1;
+} // namespace mode
+
+// Every block enters the board here.
+constexpr std::int16_t kSpawnCol = 4;
+constexpr std::int16_t kSpawnRow = 1;
+// Removed blocks that take the original game to its next level.
+constexpr std::int16_t kBlocksPerLevel = 30;
+
 // Game-loop states.
 namespace state {
 constexpr std::int32_t NoGame = 0;

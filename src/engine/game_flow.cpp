@@ -2,10 +2,15 @@
 
 void FormVorn::NewGame(std::int16_t level, bool replay)
 {
+    // Before the first puzzle level of the run there is no layout to copy:
+    // the level is laid out afresh rather than left empty with a target
+    // outside the board.
+    if (replay && GameMode == mode::Puzzle && !HasSavedPuzzleLevel())
+        replay = false;
     m_bReplay = replay;
     ResetGame();
 
-    MenuReplay->setEnabled(GameMode == 1);
+    MenuReplay->setEnabled(GameMode == mode::Puzzle);
     MenuStop->setEnabled(true);
     DisableModeItems();
 
@@ -18,18 +23,18 @@ void FormVorn::NewGame(std::int16_t level, bool replay)
         m_lScore = m_lLevelStartScore;
         ShowFigure(*LabelScore, m_lScore);
     } else {
-        SetLevel(GameMode == 1 ? StartLevelPuzzle : m_iStartLevel);
+        SetLevel(GameMode == mode::Puzzle ? StartLevelPuzzle : m_iStartLevel);
     }
     // The original game's replay has done its work once the score is back;
     // the levels after it record their own starting scores. The puzzle
     // keeps the flag until its fill has copied the saved layout.
-    if (GameMode == 0)
+    if (GameMode == mode::Original)
         m_bReplay = false;
 
     ClearBoard();
     PictureLaserBomb->hide();
 
-    if (GameMode == 1) {
+    if (GameMode == mode::Puzzle) {
         StopMusic();
         InitGarbage();
     }
@@ -45,6 +50,8 @@ void FormVorn::ReplayLevel()
 
 void FormVorn::ResetGame()
 {
+    // A game that ended less than a second ago goes into its list first.
+    ListFinishedGameNow();
     // A tick waiting in a yield must see that its game is gone.
     ++m_lGameSerial;
     m_bStartUp = false;
@@ -61,7 +68,7 @@ void FormVorn::ResetGame()
     m_lScore = 0;
     m_iLevel = 0;
     m_iRemoved = 0;
-    m_iGameStartLevel = GameMode == 1 ? StartLevelPuzzle : m_iStartLevel;
+    m_iGameStartLevel = GameMode == mode::Puzzle ? StartLevelPuzzle : m_iStartLevel;
 
     SaveName(); // a name still being typed belongs to the list
 
@@ -79,10 +86,10 @@ void FormVorn::SetPause(bool on)
     PaintBoard();
     MenuPause->setChecked(on);
     if (on) {
-        ShowMessage(QStringLiteral("Paused"), 21);
+        ShowMessage(QStringLiteral("Paused"), kMessageFontSize);
         PauseMusic();
     } else {
-        ShowMessage(QString(), 21);
+        ShowMessage(QString(), kMessageFontSize);
         ResumeMusic();
     }
 }
@@ -94,7 +101,12 @@ void FormVorn::gameOver()
     StopOldTimer();
     m_iState = state::NoGame;
 
-    ShowMessage(QStringLiteral("Game Over"), 21);
+    // What the list will receive a second from now, whatever happens meanwhile.
+    m_lFinishedScore = m_lScore;
+    m_iFinishedStartLevel = m_iGameStartLevel;
+    m_iFinishedEndLevel = m_iLevel;
+
+    ShowMessage(QStringLiteral("Game Over"), kMessageFontSize);
     PictureNext->clear();
 
     TimerGameOver->setEnabled(true);
@@ -107,10 +119,9 @@ void FormVorn::gameOver()
 void FormVorn::TimerGameOver_Timer()
 {
     TimerGameOver->setEnabled(false);
-    if (m_lScore <= 0)
+    if (m_lFinishedScore <= 0)
         return;
-    SaveScore();
-    ShowFigure(*LabelHiScore, BestListedScore());
+    EnterFinishedGame();
     if (CurrentPosition > 0)
         InputName();
 }

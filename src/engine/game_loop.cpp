@@ -13,8 +13,8 @@ std::int16_t FormVorn::SpeedRuleInterval() const
     float v;
     if (m_bFirstTime && m_iLevel == 1) {
         v = 5.6f;
-    } else if (GameMode == 1) {
-        int index = m_iRemoved / 30;
+    } else if (GameMode == mode::Puzzle) {
+        int index = m_iRemoved / kBlocksPerLevel;
         if (m_iLevel > 10 && m_iLevel <= 15)
             index += 2;
         if (m_iLevel > 15)
@@ -106,7 +106,7 @@ void FormVorn::SpawnStep()
             TimerPlayIntroMusicDelayed->setEnabled(true);
         return;
     }
-    if (GameMode == 1 && !TimerBlinkBlock->isEnabled()) {
+    if (GameMode == mode::Puzzle && !IsLevelAnnounced()) {
         AnnounceLevel(); // the level's first spawn waits for the player
         return;
     }
@@ -117,8 +117,8 @@ void FormVorn::SpawnStep()
         m_bFreshNext = false;
         MakeNextBlock(false);
     }
-    m_iFallCol = 4;
-    m_iFallRow = 1;
+    m_iFallCol = kSpawnCol;
+    m_iFallRow = kSpawnRow;
     m_iFallFlags = m_iNextFlags;
     TimerLaserBomb->setEnabled((m_iFallFlags & cell::Bomb) != 0);
     PictureLaserBomb->hide();
@@ -174,7 +174,7 @@ void FormVorn::PackStep()
         TimerHandler();
         return;
     }
-    if (GameMode == 0 && m_iRemoved >= 30)
+    if (GameMode == mode::Original && m_iRemoved >= kBlocksPerLevel)
         SetLevel(0);
     m_iState = state::Landed;
 }
@@ -192,7 +192,7 @@ void FormVorn::StartUpScreenStep()
     m_platform.yield();
     m_bFreshNext = true;
     if (m_iState == state::StartUpScreen) { // no game was started meanwhile
-        ShowMessage(QStringLiteral("vorn"), 21);
+        ShowMessage(LogoCaption(), kMessageFontSize);
         m_iState = state::Landed;
     }
 }

@@ -103,7 +103,7 @@ void FormVorn::AddLaserRun(std::int16_t iRun, std::int16_t iCol, std::int16_t iR
             task.iPipePart = j % 2 == 0 ? 1 : 2;
             task.iPipeLocation = iPipe;
             // The target's cover must not blink over a laser passing through it.
-            if (GameMode == 1 && task.iPipePart == kFirstHalf && task.iX == m_iTargetCol
+            if (GameMode == mode::Puzzle && task.iPipePart == kFirstHalf && task.iX == m_iTargetCol
                 && task.iY == m_iTargetRow)
                 m_bStopBlink = true;
             m_colLaserTasks->push_back(task);

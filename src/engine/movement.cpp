@@ -16,8 +16,13 @@ bool FormVorn::MoveFallingBlock(bool bIgnoreSound)
     if (!insidePlayArea(m_iFallCol, m_iFallRow) || m_aBoard[m_iFallCol][m_iFallRow] != 0)
         return false;
 
+    const std::int32_t serial = m_lGameSerial;
     PaintBlock(m_iFallCol, m_iFallRow, 0, m_iFallFlags, target::FallingTile, quarter::Whole, 1, 0, 0);
     m_platform.yield();
+    // A game started or ended meanwhile owns the board now: this block is
+    // not part of it and must not click on it.
+    if (GameReplacedSince(serial))
+        return true;
 
     // The click sounds when the block reaches the row it will rest on.
     if (!bIgnoreSound && IsLanded()) {

@@ -70,7 +70,7 @@ void FormVorn::RemovalFadeStep()
     const std::int16_t drawing = AdvanceFade(kFadingBlock);
     const EmptyBlockList emptied = m_colEmptyBlocks;
 
-    if (drawing != kErased || GameMode != 1 || !TimerBlinkBlock->isEnabled())
+    if (drawing != kErased || GameMode != mode::Puzzle || !IsLevelAnnounced())
         return;
     for (const CEmptyBlock &block : *emptied) {
         if (block.iX == m_iTargetCol && block.iY == m_iTargetRow) {
@@ -97,7 +97,7 @@ void FormVorn::ExplodeBomb()
     // the puzzle's target withstand it.
     const std::int16_t col = m_iFallCol;
     const std::int16_t below = std::int16_t(m_iFallRow + 1);
-    const bool onTarget = GameMode == 1 && col == m_iTargetCol && below == m_iTargetRow;
+    const bool onTarget = GameMode == mode::Puzzle && col == m_iTargetCol && below == m_iTargetRow;
     if (m_iFallRow < kRows && !onTarget && m_aBoard[col][below] != 0) {
         PaintBlock(col, below, 0, std::int16_t(m_aBoard[col][below] | cell::Bomb), target::Board,
                    quarter::Whole, 1, 0, 0);

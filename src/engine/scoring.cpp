@@ -22,7 +22,7 @@ bool FormVorn::SetLevel(std::int16_t level)
     ShowFigure(*LabelBlocks, m_iRemoved);
     StartNewTimer(0);
     // The puzzle game starts its level's music when the level is announced.
-    if (GameMode == 0)
+    if (GameMode == mode::Original)
         PlayLevelMusic(m_iLevel);
     return true;
 }

@@ -53,6 +53,21 @@ public:
         appearanceChanged();
     }
 
+    // Breaks the text at word boundaries to fit the label's width.
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on)
+    {
+        m_wordWrap = on;
+        appearanceChanged();
+    }
+    // A link: the pointer turns into a pointing hand over the label.
+    bool isLink() const { return m_link; }
+    void setLink(bool on)
+    {
+        m_link = on;
+        appearanceChanged();
+    }
+
 protected:
     virtual void appearanceChanged();
 
@@ -62,6 +77,8 @@ private:
     Rgb m_colour = 0;
     Alignment m_alignment = Alignment::Left;
     bool m_autoSize = false;
+    bool m_wordWrap = false;
+    bool m_link = false;
 };
 
 // The size a label's text takes in the given font: the widest line by the

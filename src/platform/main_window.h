@@ -24,12 +24,17 @@ public:
     virtual bool isMinimized() const = 0;
     virtual bool isMaximized() const = 0;
 
-    // Outer size, frame and menu included.
+    // Outer place and size, frame and menu included, in screen pixels.
+    virtual int outerLeft() const = 0;
+    virtual int outerTop() const = 0;
     virtual int outerWidth() const = 0;
     virtual int outerHeight() const = 0;
     virtual void setOuterSize(int width, int height) = 0;
     virtual void setMinimumOuterSize(int width, int height) = 0;
     virtual void centreOnScreen() = 0;
+    // The size of the screen the window is on.
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
     virtual void setMaximized() = 0;
 
     // Keys use the virtual-key numbering of platform/input_codes.h.

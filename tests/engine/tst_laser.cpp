@@ -56,13 +56,6 @@ private slots:
     void theStartUpScreenShootsWithoutScoring();
 };
 
-// An original game with a block falling, on an otherwise empty board.
-static void startOnEmptyBoard(TestGame &game)
-{
-    game.startOriginalGame();
-    game->ClearBoard();
-}
-
 static void put(TestGame &game, const std::vector<Cell> &cells)
 {
     for (const Cell &c : cells)
@@ -128,7 +121,7 @@ void LaserTest::theScanFindsEachRunOnce()
     QFETCH(std::vector<Run>, runs);
 
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     put(game, cells);
     game->m_colLaserTasks = std::make_shared<std::vector<CLaserTask>>();
     QCOMPARE(game->ScanForRuns(), !runs.empty());
@@ -143,7 +136,7 @@ void LaserTest::theScanFindsEachRunOnce()
 void LaserTest::aRunOfThreeLightsAndTakesOutHalfAPerTick()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     put(game, {{1, 10, 0x03}, {2, 10, 0x03}});
     game->m_lScore = 0;
     game.fall(3, 10, 0x13); // completes the run and keeps its right section
@@ -196,7 +189,7 @@ void LaserTest::aRunOfThreeLightsAndTakesOutHalfAPerTick()
 void LaserTest::runsStartingOnNeighbouringTicksGetTheDoubleBlastSound()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     // Three runs: ticks 1, 2 and 3. The first two each have a follower.
     put(game, {{1, 10, 0x03}, {2, 10, 0x03}, {3, 10, 0x03},
                {1, 9, 0x03}, {2, 9, 0x03}, {3, 9, 0x03},
@@ -212,7 +205,7 @@ void LaserTest::runsStartingOnNeighbouringTicksGetTheDoubleBlastSound()
 void LaserTest::aBlockInARowRunAndAColumnRunLosesBothSections()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     put(game, {{1, 10, 0x03}, {2, 10, 0x03}, {3, 8, 0x09}, {3, 9, 0x09}});
     game.fall(3, 10, 0x0b);
     game.tick();
@@ -224,7 +217,7 @@ void LaserTest::aBlockInARowRunAndAColumnRunLosesBothSections()
 void LaserTest::aRunThroughThePuzzleTargetStopsItsBlinkAtOnce()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->GameMode = 1;
     game->m_iTargetCol = 2;
     game->m_iTargetRow = 10;

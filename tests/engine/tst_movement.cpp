@@ -11,6 +11,7 @@ private slots:
     void aBlockLandsOnTheFloorOrOnABlock();
     void stepDownSettlesALandedBlockAndScansInTheSameTick();
     void theClickSoundsWhenTheBlockReachesItsRestingRow();
+    void aGameStartedWhileTheBlockIsDrawnHearsNoClick();
     void aDropScoresARowEachAndLeavesOneTickToSlide();
     void aDropOnAnAlreadyRestingBlockSettlesItAtOnce();
     void sidewaysMovesStopAtEdgesAndBlocks_data();
@@ -69,6 +70,24 @@ void MovementTest::theClickSoundsWhenTheBlockReachesItsRestingRow()
     game->StepDown(); // to row 8, which rests on the block below
     QCOMPARE(effects, std::vector<int>{0});
     QCOMPARE(game->m_aBoard[2][8], std::int16_t(0)); // written only by the next step
+}
+
+void MovementTest::aGameStartedWhileTheBlockIsDrawnHearsNoClick()
+{
+    TestGame game;
+    game.startOriginalGame();
+    game.fall(2, 7, 0x13);
+    game->m_aBoard[2][9] = 0x09;
+    auto &effects = game.platform.recorder().effects;
+    // The new game's board has a block right under the old block's cell.
+    game.platform.atYield(1, [&] {
+        game->NewGame(0, false);
+        game->m_aBoard[2][9] = 0x09;
+        effects.clear();
+    });
+    game->StepDown();
+    QVERIFY(effects.empty());
+    QCOMPARE(game->m_iState, state::Spawn);
 }
 
 void MovementTest::aDropScoresARowEachAndLeavesOneTickToSlide()

@@ -26,16 +26,6 @@ namespace {
 
 constexpr platform::Rgb kMarker = platform::rgb(1, 2, 3);
 
-// A laid-out original game with a block falling and an empty board.
-void startOnEmptyBoard(TestGame &game)
-{
-    game.platform.window().resizeClient(450, 550);
-    QVERIFY(game->m_iCellSize > 0);
-    game.startOriginalGame();
-    game->ClearBoard();
-    game.platform.recorder().effects.clear();
-}
-
 // Marks the top-left cell of the board; a repaint of the board covers it.
 void markTopLeftCell(TestGame &game)
 {
@@ -84,7 +74,7 @@ void PackingTest::packingLetsEveryBlockDownToTheBlocksBelow()
     QFETCH(bool, moved);
 
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     for (int row = 1; row <= kRows; ++row)
         game->m_aBoard[5][row] = std::int16_t(before[row - 1]);
     game->m_aBoard[2][kRows] = 0x0b; // a neighbour that must stay put
@@ -99,7 +89,7 @@ void PackingTest::packingLetsEveryBlockDownToTheBlocksBelow()
 void PackingTest::packingThatMovesNothingIsSilentAndRepaintsNothing()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(3, {0x07, 0x0b});
     HeadlessSurface &board = game.surface(&FormVorn::PictureBg);
     board.resetCounts();
@@ -114,7 +104,7 @@ void PackingTest::packingThatMovesNothingIsSilentAndRepaintsNothing()
 void PackingTest::packingThatMovesRepaintsThenClicks()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_aBoard[3][8] = 0x07;
     markTopLeftCell(game);
 
@@ -131,7 +121,7 @@ void PackingTest::packingThatMovesRepaintsThenClicks()
 void PackingTest::aPackThatMovesWaitsATickAndOneThatDoesNotSpawns()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_aBoard[3][8] = 0x07;
     game->m_iState = state::Packing;
     game.tick();
@@ -148,7 +138,7 @@ void PackingTest::aPackThatMovesWaitsATickAndOneThatDoesNotSpawns()
 void PackingTest::aGameStartedWhileThePackedBoardShowsStaysClean()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_aBoard[3][8] = 0x07;
     game->m_iState = state::Packing;
     game.platform.atYield(1, [&] { game.key(platform::key::S); });

@@ -17,14 +17,6 @@ private slots:
     void quittingWhileTheBombSoundWaitsEndsTheExplosion();
 };
 
-// An original game with its block falling, on an empty board, score 0.
-static void startOnEmptyBoard(TestGame &game)
-{
-    game.startOriginalGame();
-    game->ClearBoard();
-    game->m_lScore = 0;
-}
-
 static void runWhile(TestGame &game, std::int32_t inState)
 {
     for (int i = 0; i < 1000 && game->m_iState == inState; ++i)
@@ -34,7 +26,7 @@ static void runWhile(TestGame &game, std::int32_t inState)
 void RemovalTest::threeSingleSectionBlocksGoForTwoHundredFortyPoints()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(1, {0x03});
     game.stack(2, {0x03});
     game.fall(3, kRows, 0x03);
@@ -59,7 +51,7 @@ void RemovalTest::threeSingleSectionBlocksGoForTwoHundredFortyPoints()
 void RemovalTest::aBlockKeepingASectionStaysAndAStrayEmptyBlockGoes()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(1, {0x07});
     game.stack(2, {0x03});
     game.stack(6, {0x11, 0x01}); // a turned bomb that landed earlier
@@ -78,7 +70,7 @@ void RemovalTest::aBlockKeepingASectionStaysAndAStrayEmptyBlockGoes()
 void RemovalTest::aBlastThatEmptiesNothingStillFadesInThreeSteps()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(1, {0x0b});
     game.stack(2, {0x0b});
     game.fall(3, kRows, 0x0b);
@@ -123,7 +115,7 @@ void RemovalTest::aBombTakesTheBlockBelowUnlessItCannot()
     QFETCH(bool, destroyed);
 
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->GameMode = mode;
     game->m_iTargetCol = 4;
     game->m_iTargetRow = kRows;
@@ -165,7 +157,7 @@ void RemovalTest::aBombTakesTheBlockBelowUnlessItCannot()
 void RemovalTest::theBombFadesInThreeStepsAndThenPacks()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(2, {0x07, 0x07});
     game.fall(2, 8, cell::BombBlock);
     game.tick();
@@ -187,7 +179,7 @@ void RemovalTest::theBombFadesInThreeStepsAndThenPacks()
 void RemovalTest::quittingWhileTheBombSoundWaitsEndsTheExplosion()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(2, {0x07});
     game.fall(2, kRows - 1, cell::BombBlock);
     game.platform.atYield(1, [&] { game.key(platform::key::Q); });

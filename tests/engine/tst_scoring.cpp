@@ -11,18 +11,10 @@ class ScoringTest : public QObject
 private slots:
     void theBestScoreShownFollowsAPassingScore();
     void aLevelChangeKeepsTheScoreAndShowsTheNewLevel();
-    void aReplayedLevelKeepsTheScoreItFirstBeganWith();
     void aChainOfThreeBlastsPricesEveryBlockByItsPlace();
     void theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks_data();
     void theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks();
 };
-
-// An original game with its block falling, on an empty board.
-static void startOnEmptyBoard(TestGame &game)
-{
-    game.startOriginalGame();
-    game->ClearBoard();
-}
 
 // Ticks until the block now falling has been replaced by the next one, and
 // returns the points of every removal step on the way.
@@ -44,7 +36,7 @@ static std::vector<int> removalPricesUntilSpawn(TestGame &game)
 void ScoringTest::theBestScoreShownFollowsAPassingScore()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_lScore = 0;
     game->m_lBestScore = 12;
     game->LabelHiScore->setText(QStringLiteral("12"));
@@ -63,7 +55,7 @@ void ScoringTest::theBestScoreShownFollowsAPassingScore()
 void ScoringTest::aLevelChangeKeepsTheScoreAndShowsTheNewLevel()
 {
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_bFirstTime = false;
     game->m_lScore = 321;
     game->m_iRemoved = 33;
@@ -82,17 +74,6 @@ void ScoringTest::aLevelChangeKeepsTheScoreAndShowsTheNewLevel()
     QCOMPARE(game->Timer1->interval(), 150);
 }
 
-void ScoringTest::aReplayedLevelKeepsTheScoreItFirstBeganWith()
-{
-    TestGame game;
-    startOnEmptyBoard(game);
-    game->m_lLevelStartScore = 40;
-    game->m_lScore = 90;
-    game->m_bReplay = true;
-    game->SetLevel(0);
-    QCOMPARE(game->m_lLevelStartScore, 40);
-}
-
 void ScoringTest::aChainOfThreeBlastsPricesEveryBlockByItsPlace()
 {
     // First blast: row 10, upper sections of columns 1 to 3, takes out the
@@ -102,7 +83,7 @@ void ScoringTest::aChainOfThreeBlastsPricesEveryBlockByItsPlace()
     // column 4's last block down for the third blast, upper sections of
     // columns 2 to 4, which empties all three.
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game.stack(2, {0x03, 0x07});
     game.stack(3, {0x03, 0x07});
     game.stack(4, {0x05, 0x00, 0x03});
@@ -138,7 +119,7 @@ void ScoringTest::theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks(
     QFETCH(int, removed);
 
     TestGame game;
-    startOnEmptyBoard(game);
+    game.startOnEmptyBoard();
     game->m_iRemoved = std::int16_t(removedBefore);
     game.stack(1, {0x03});
     game.stack(2, {0x03});

@@ -1,7 +1,6 @@
 #include "headless_platform.h"
 
 #include <QFileInfo>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -30,6 +29,27 @@ void HeadlessMainWindow::resizeClient(int width, int height)
         onResize();
 }
 
+void MemorySettingsStore::load()
+{
+    m_document = platform::StoreDocument();
+    if (!fileExists)
+        return;
+    if (auto document = platform::StoreDocument::parse(file))
+        m_document = std::move(*document);
+    else
+        keptCopy = file;
+}
+
+bool MemorySettingsStore::save()
+{
+    if (!writable)
+        return false;
+    file = m_document.toBytes();
+    fileExists = true;
+    ++saves;
+    return true;
+}
+
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
                                                                    platform::Rgb background)
 {
@@ -40,7 +60,69 @@ std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Sur
 
 std::unique_ptr<platform::Label> HeadlessPlatform::createLabel(platform::Surface &parent)
 {
-    return std::make_unique<platform::Label>(&parent);
+    auto label = std::make_unique<platform::Label>(&parent);
+    m_children.push_back({label.get(), &parent});
+    return label;
+}
+
+HeadlessDialog::HeadlessDialog(HeadlessPlatform &platform, platform::DialogFrame frame)
+    : m_platform(platform),
+      m_frameWidth(frame == platform::DialogFrame::Fixed ? 6 : 0),
+      m_frameHeight(frame == platform::DialogFrame::Fixed ? 28 : 0)
+{
+}
+
+void HeadlessDialog::showModal()
+{
+    m_visible = true;
+    m_modal = true;
+    ++m_modalShows;
+    HeadlessMainWindow &window = m_platform.window();
+    const bool wasActive = window.isActive();
+    window.setActive(false);
+    activate();
+    if (m_platform.whileDialogOpen)
+        m_platform.whileDialogOpen(*this);
+    if (m_visible)
+        pressCloseBox();
+    m_modal = false;
+    window.setActive(wasActive);
+}
+
+std::unique_ptr<platform::Dialog> HeadlessPlatform::createDialog(platform::DialogFrame frame)
+{
+    return std::make_unique<HeadlessDialog>(*this, frame);
+}
+
+std::unique_ptr<platform::Button> HeadlessPlatform::createButton(platform::Surface &parent)
+{
+    auto button = std::make_unique<platform::Button>(&parent);
+    m_children.push_back({button.get(), &parent});
+    return button;
+}
+
+std::unique_ptr<platform::TextBox> HeadlessPlatform::createTextBox(platform::Surface &parent,
+                                                                   bool multiLine)
+{
+    auto box = std::make_unique<platform::TextBox>(&parent, multiLine);
+    m_children.push_back({box.get(), &parent});
+    return box;
+}
+
+platform::Button *HeadlessPlatform::button(platform::Dialog &dialog, const QString &caption) const
+{
+    for (platform::Button *button : controlsOn<platform::Button>(dialog.client()))
+        if (button->caption() == caption)
+            return button;
+    return nullptr;
+}
+
+platform::Label *HeadlessPlatform::label(platform::Dialog &dialog, const QString &text) const
+{
+    for (platform::Label *label : controlsOn<platform::Label>(dialog.client()))
+        if (label->text() == text)
+            return label;
+    return nullptr;
 }
 
 std::unique_ptr<platform::ImageView> HeadlessPlatform::createImageView(platform::Surface &parent)
@@ -84,6 +166,15 @@ void HeadlessPlatform::showModal()
     m_window.setActive(wasActive);
 }
 
+void HeadlessPlatform::openDocument(const QString &address,
+                                    std::function<void(platform::LaunchOutcome)> outcome)
+{
+    const std::size_t launch = openedDocuments.size();
+    openedDocuments.push_back(address);
+    outcome(launch < launchOutcomes.size() ? launchOutcomes[launch]
+                                           : platform::LaunchOutcome::Started);
+}
+
 void HeadlessPlatform::atYield(int n, std::function<void()> action)
 {
     m_queued.emplace(m_yields + std::max(n, 1), std::move(action));
@@ -100,34 +191,6 @@ void HeadlessPlatform::yield()
     m_queued.erase(due.first, due.second);
     for (auto &action : actions)
         action();
-}
-
-QImage HeadlessPlatform::composite() const
-{
-    auto &window = const_cast<HeadlessMainWindow &>(m_window);
-    QImage image = window.client().canvas().image().copy();
-    compositeChildren(image, window.client(), 0, 0);
-    return image;
-}
-
-void HeadlessPlatform::compositeChildren(QImage &into, const platform::Surface &parent, int x,
-                                         int y) const
-{
-    for (const Child &child : m_children) {
-        if (child.parent != &parent || !child.control->isVisible())
-            continue;
-        const int cx = x + child.control->left();
-        const int cy = y + child.control->top();
-        QPainter painter(&into);
-        painter.setClipRect(QRect(x, y, parent.width(), parent.height()));
-        if (auto *surface = dynamic_cast<const platform::Surface *>(child.control)) {
-            painter.drawImage(cx, cy, surface->canvas().image());
-            painter.end();
-            compositeChildren(into, *surface, cx, cy);
-        } else if (auto *view = dynamic_cast<const platform::ImageView *>(child.control)) {
-            painter.drawImage(cx, cy, view->picture());
-        }
-    }
 }
 
 QString RecordingAudio::openMusic(const QString &path)

@@ -15,24 +15,14 @@
 class HeadlessTimer : public platform::Timer
 {
 public:
-    // Runs the handler as the toolkit would: only while enabled, and never
-    // inside the same timer's own handler.
-    bool fire()
-    {
-        if (!isEnabled() || m_running || !onTimeout)
-            return false;
-        m_running = true;
-        onTimeout();
-        m_running = false;
-        return true;
-    }
+    // An interval has passed: the handler runs as the toolkit would run it.
+    bool fire() { return deliverTick(); }
     int restarts() const { return m_restarts; }
 
 protected:
     void restart() override { ++m_restarts; }
 
 private:
-    bool m_running = false;
     int m_restarts = 0;
 };
 
@@ -74,11 +64,15 @@ public:
     bool isActive() const override { return m_active; }
     bool isMinimized() const override { return m_minimized; }
     bool isMaximized() const override { return m_maximized; }
+    int outerLeft() const override { return m_left; }
+    int outerTop() const override { return m_top; }
     int outerWidth() const override { return m_client.width() + m_frameWidth; }
     int outerHeight() const override { return m_client.height() + m_frameHeight; }
     void setOuterSize(int width, int height) override;
     void setMinimumOuterSize(int width, int height) override;
-    void centreOnScreen() override {}
+    void centreOnScreen() override { ++m_centred; }
+    int screenWidth() const override { return m_screenWidth; }
+    int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
 
     // Test controls.
@@ -86,6 +80,10 @@ public:
     void setActive(bool active) { m_active = active; }
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
+    void moveTo(int left, int top) { m_left = left; m_top = top; }
+    void setScreen(int width, int height) { m_screenWidth = width; m_screenHeight = height; }
+    void setMaximizedState(bool maximized) { m_maximized = maximized; }
+    int centred() const { return m_centred; }
     // Resizes the client area as the window system would, then reports it.
     void resizeClient(int width, int height);
     void pressKey(int key, int shift = 0)
@@ -100,10 +98,30 @@ private:
     bool m_active = true;
     bool m_minimized = false;
     bool m_maximized = false;
+    int m_left = 0;
+    int m_top = 0;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     int m_minWidth = 0;
     int m_minHeight = 0;
+    int m_screenWidth = 1280;
+    int m_screenHeight = 1024;
+    int m_centred = 0;
+};
+
+// A settings store whose "file" is a byte array in memory. A damaged file
+// is kept aside in keptCopy, as the real store keeps it beside the file.
+class MemorySettingsStore : public platform::SettingsStore
+{
+public:
+    void load() override;
+    bool save() override;
+
+    QByteArray file;
+    bool fileExists = false;
+    bool writable = true;
+    int saves = 0;
+    QByteArray keptCopy;
 };
 
 // Records what the game asks of the sound output. Music commands are kept
@@ -130,6 +148,74 @@ public:
     QString openFailure; // what every open answers; empty: it opens
 };
 
+class HeadlessPlatform;
+
+// A dialog window for tests. A modal showing runs the platform's
+// whileDialogOpen script; a dialog the script leaves open is then closed
+// with its close box, as a player would.
+class HeadlessDialog : public platform::Dialog
+{
+public:
+    static constexpr int screenWidth = 1280;
+    static constexpr int screenHeight = 1024;
+
+    HeadlessDialog(HeadlessPlatform &platform, platform::DialogFrame frame);
+
+    platform::Surface &client() override { return m_client; }
+    void setTitle(const QString &title) override { m_title = title; }
+    QString title() const override { return m_title; }
+    void setClientSize(int width, int height) override { m_client.setGeometry(0, 0, width, height); }
+    int outerLeft() const override { return m_left; }
+    int outerTop() const override { return m_top; }
+    int outerWidth() const override { return m_client.width() + m_frameWidth; }
+    int outerHeight() const override { return m_client.height() + m_frameHeight; }
+    void moveTo(int outerLeft, int outerTop) override
+    {
+        m_left = outerLeft;
+        m_top = outerTop;
+    }
+    void centreOnScreen() override
+    {
+        moveTo((screenWidth - outerWidth()) / 2, (screenHeight - outerHeight()) / 2);
+    }
+    void showModal() override;
+    void showModeless() override { m_visible = true; }
+    void hide() override { m_visible = false; }
+    bool isVisible() const override { return m_visible; }
+
+    // Test controls.
+    bool isModal() const { return m_modal; }
+    int timesShownModal() const { return m_modalShows; }
+    void pressCloseBox()
+    {
+        if (onCloseBox)
+            onCloseBox();
+        hide();
+    }
+    void pressKey(int key, int shift = 0)
+    {
+        if (onKeyDown)
+            onKeyDown(key, shift);
+    }
+    void activate()
+    {
+        if (onActivate)
+            onActivate();
+    }
+
+private:
+    HeadlessPlatform &m_platform;
+    HeadlessSurface m_client{nullptr, 0};
+    QString m_title;
+    int m_left = 0;
+    int m_top = 0;
+    int m_frameWidth;
+    int m_frameHeight;
+    bool m_visible = false;
+    bool m_modal = false;
+    int m_modalShows = 0;
+};
+
 // A message box as the player would have seen it.
 struct ShownMessage
 {
@@ -152,13 +238,29 @@ public:
     std::unique_ptr<platform::Timer> createTimer() override;
     std::unique_ptr<platform::MenuItem> createMenuItem(const QString &caption) override;
     platform::AudioOutput &audio() override { return m_audio; }
+    std::unique_ptr<platform::Dialog> createDialog(platform::DialogFrame frame) override;
+    std::unique_ptr<platform::Button> createButton(platform::Surface &parent) override;
+    std::unique_ptr<platform::TextBox> createTextBox(platform::Surface &parent,
+                                                     bool multiLine) override;
+    void setClipboardText(const QString &text) override { clipboard = text; }
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
+    void openDocument(const QString &address,
+                      std::function<void(platform::LaunchOutcome)> outcome) override;
+    void endProgram() override { ++ends; }
     void yield() override;
     std::uint64_t randomSeed() override { return m_seed; }
-    int twipsPerPixel() const override { return 15; }
+    int twipsPerPixel() const override { return m_twipsPerPixel; }
+    platform::SettingsStore &settingsStore() override { return *m_store; }
+    QDateTime currentDateTime() const override { return clock; }
 
     HeadlessMainWindow &window() { return m_window; }
+    // The store the game reads and writes; an empty one in memory unless a
+    // test puts its own in place before the game loads.
+    MemorySettingsStore &memoryStore() { return m_memoryStore; }
+    void useStore(platform::SettingsStore &store) { m_store = &store; }
+    void setTwipsPerPixel(int twips) { m_twipsPerPixel = twips; }
+    QDateTime clock{QDate(2024, 3, 5), QTime(14, 30, 15)};
     RecordingAudio &recorder() { return m_audio; }
 
     // Runs action at the n-th yield from now (1: the next one).
@@ -171,23 +273,50 @@ public:
     std::vector<bool> answers;
     // Runs while a message box is open, with the main window inactive.
     std::function<void()> whileMessageOpen;
+    // Runs while a dialog is shown modally, with the main window inactive:
+    // the player's doings in it. Nested showings run it again.
+    std::function<void(HeadlessDialog &)> whileDialogOpen;
+    // What the game put on the clipboard last.
+    QString clipboard;
 
-    // The client area as seen on screen: every visible surface, label and
-    // picture drawn over its parent in stacking order (labels as their
-    // text-colour boxes are left out: only surfaces and pictures count).
-    QImage composite() const;
+    // The controls of a kind on a surface (a dialog's client area, say),
+    // in the order they were made.
+    template <class Kind>
+    std::vector<Kind *> controlsOn(const platform::Surface &parent) const
+    {
+        std::vector<Kind *> found;
+        for (const Child &child : m_children)
+            if (child.parent == &parent)
+                if (auto *control = dynamic_cast<Kind *>(child.control))
+                    found.push_back(control);
+        return found;
+    }
+    // The button with this caption on the dialog, or null.
+    platform::Button *button(platform::Dialog &dialog, const QString &caption) const;
+    // The label with this text on the dialog, or null.
+    platform::Label *label(platform::Dialog &dialog, const QString &text) const;
+
+    // Addresses handed to the default programs, and how the next launches
+    // end, in order (Started once they run out). Outcomes are reported at once.
+    std::vector<QString> openedDocuments;
+    std::vector<platform::LaunchOutcome> launchOutcomes;
+    // How often the program was ended.
+    int ends = 0;
 
 private:
+    friend class HeadlessDialog;
     void showModal();
 
     struct Child
     {
-        const platform::Control *control;
+        platform::Control *control;
         const platform::Surface *parent;
     };
-    void compositeChildren(QImage &into, const platform::Surface &parent, int x, int y) const;
 
     std::uint64_t m_seed;
+    int m_twipsPerPixel = 15;
+    MemorySettingsStore m_memoryStore;
+    platform::SettingsStore *m_store = &m_memoryStore;
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
     std::vector<Child> m_children;

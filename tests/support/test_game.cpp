@@ -3,21 +3,56 @@
 TestGame::TestGame(std::uint64_t seed, bool load) : platform(seed)
 {
     form = std::make_unique<FormVorn>(platform);
-    if (load) {
-        form->Form_Load();
-        // Showing the window lays it out for the first time.
-        auto &client = platform.window().client();
-        platform.window().resizeClient(client.width(), client.height());
-    }
+    if (load)
+        this->load();
     else
         form->BuildTables();
 }
 
+void TestGame::load()
+{
+    form->Form_Load();
+    // Showing the window lays it out for the first time.
+    auto &client = platform.window().client();
+    platform.window().resizeClient(client.width(), client.height());
+}
+
+void TestGame::loadOver(const QByteArray &storedFile)
+{
+    platform.memoryStore().file = storedFile;
+    platform.memoryStore().fileExists = true;
+    load();
+}
+
 void TestGame::startOriginalGame()
 {
-    form->GameMode = 0;
+    form->GameMode = mode::Original;
     form->NewGame(0, false);
     tick(); // the first block spawns one step after the start
+}
+
+void TestGame::startOnEmptyBoard()
+{
+    startOriginalGame();
+    form->ClearBoard();
+    form->m_lScore = 0;
+    platform.recorder().effects.clear();
+}
+
+void TestGame::startPuzzleGame(int level)
+{
+    form->GameMode = mode::Puzzle;
+    form->NewGame(std::int16_t(level), false);
+}
+
+int TestGame::fillAndAnnounce()
+{
+    int ticks = 0;
+    while (form->m_iState != state::LevelAnnounced && ticks < 100) {
+        tick();
+        ++ticks;
+    }
+    return ticks;
 }
 
 void TestGame::stack(int col, std::initializer_list<int> fromBottom)

@@ -11,6 +11,9 @@
 struct TestGame
 {
     explicit TestGame(std::uint64_t seed = 1, bool load = true);
+    // Loads the game as at start-up; with a file, over a store holding it.
+    void load();
+    void loadOver(const QByteArray &storedFile);
 
     HeadlessPlatform platform;
     std::unique_ptr<FormVorn> form;
@@ -38,6 +41,14 @@ struct TestGame
     // Starts an original game and spawns its first block, without the
     // start-up screen.
     void startOriginalGame();
+    // Starts an original game with its first block falling on an empty
+    // board, score 0 and no sound heard yet.
+    void startOnEmptyBoard();
+    // Starts a puzzle game at a level; its fill begins with the next tick.
+    void startPuzzleGame(int level);
+    // Ticks the fill of a puzzle level to its end and its announcement;
+    // returns the ticks it took.
+    int fillAndAnnounce();
     // Sets a column's cells from the bottom row upwards.
     void stack(int col, std::initializer_list<int> fromBottom);
     // Puts a falling block at a cell in state 3.

@@ -44,6 +44,10 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
+        if (wordWrap()) {
+            painter.drawText(rect(), int(alignment()) | Qt::TextWordWrap, text());
+            return;
+        }
         const int lineHeight = fontMetrics().height();
         const QStringList lines = text().split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
@@ -63,7 +67,6 @@ QtLabel::QtLabel(Surface *parent, QWidget *parentWidget)
     m_widget->setIndent(0);
     m_widget->setContentsMargins(0, 0, 0, 0);
     m_widget->setTextFormat(Qt::PlainText);
-    m_widget->setWordWrap(false);
     m_widget->setAutoFillBackground(false); // transparent over the picture beneath
     applyLook();
     geometryChanged();
@@ -95,6 +98,11 @@ void QtLabel::applyLook()
     m_widget->setText(withLineFeeds(text()));
     m_widget->setFont(font());
     m_widget->setAlignment(qtAlignment(alignment()));
+    m_widget->setWordWrap(wordWrap());
+    if (isLink())
+        m_widget->setCursor(Qt::PointingHandCursor);
+    else
+        m_widget->unsetCursor();
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(0xff000000u | textColour()));
     m_widget->setPalette(palette);

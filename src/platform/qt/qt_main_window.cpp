@@ -42,6 +42,16 @@ bool QtMainWindow::isMaximized() const
     return m_window->isMaximized();
 }
 
+int QtMainWindow::outerLeft() const
+{
+    return m_window->frameGeometry().x();
+}
+
+int QtMainWindow::outerTop() const
+{
+    return m_window->frameGeometry().y();
+}
+
 int QtMainWindow::outerWidth() const
 {
     return m_window->frameGeometry().width();
@@ -74,6 +84,18 @@ void QtMainWindow::centreOnScreen()
     const QSize outer = m_window->frameGeometry().size();
     m_window->move(area.x() + (area.width() - outer.width()) / 2,
                    area.y() + (area.height() - outer.height()) / 2);
+}
+
+int QtMainWindow::screenWidth() const
+{
+    const QScreen *screen = m_window->screen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int QtMainWindow::screenHeight() const
+{
+    const QScreen *screen = m_window->screen();
+    return screen ? screen->geometry().height() : 0;
 }
 
 void QtMainWindow::setMaximized()

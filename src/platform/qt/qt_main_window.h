@@ -29,11 +29,15 @@ public:
     bool isActive() const override;
     bool isMinimized() const override;
     bool isMaximized() const override;
+    int outerLeft() const override;
+    int outerTop() const override;
     int outerWidth() const override;
     int outerHeight() const override;
     void setOuterSize(int width, int height) override;
     void setMinimumOuterSize(int width, int height) override;
     void centreOnScreen() override;
+    int screenWidth() const override;
+    int screenHeight() const override;
     void setMaximized() override;
 
     QMainWindow &widget();
@@ -41,6 +45,9 @@ public:
     // manager nothing else would, and the game loop ticks only while its
     // window is active.
     void showAndActivate();
+
+    // Frame and title bar the window system puts around a window of ours.
+    QSize frameExtra() const;
 
     // From the window widget.
     void keyPressed(const QKeyEvent &event);
@@ -53,8 +60,6 @@ public:
 private:
     void clientResized();
     void reportResize();
-    // Frame and title bar around the window's geometry.
-    QSize frameExtra() const;
     void applyMinimum();
 
     // Declared before the window, so the window and its widgets go first

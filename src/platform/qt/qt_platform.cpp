@@ -1,9 +1,13 @@
 #include "platform/qt/qt_platform.h"
 
+#include "platform/qt/qt_button.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_image_view.h"
 #include "platform/qt/qt_label.h"
+#include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_timer.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -24,9 +28,24 @@ QWidget *widgetOf(Surface &surface)
     return static_cast<QtSurface &>(surface).widget();
 }
 
+// Swallows every event once the program has ended, so that no timer, key,
+// paint or launcher report reaches a handler between the end and the
+// return from the event loop. Deleting objects is not a handler: it goes on.
+class EndBarrier : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() != QEvent::DeferredDelete;
+    }
+};
+
 } // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform()
+{
+    m_termination.onRequested = [this] { m_window.closing(); };
+}
 QtPlatform::~QtPlatform() = default;
 
 AudioOutput &QtPlatform::audio()
@@ -61,6 +80,27 @@ std::unique_ptr<MenuItem> QtPlatform::createMenuItem(const QString &caption)
     return std::make_unique<MenuItem>(caption);
 }
 
+std::unique_ptr<Dialog> QtPlatform::createDialog(DialogFrame frame)
+{
+    return std::make_unique<QtDialog>(frame, m_window);
+}
+
+std::unique_ptr<Button> QtPlatform::createButton(Surface &parent)
+{
+    return std::make_unique<QtButton>(&parent, widgetOf(parent));
+}
+
+std::unique_ptr<TextBox> QtPlatform::createTextBox(Surface &parent, bool multiLine)
+{
+    return std::make_unique<QtTextBox>(&parent, widgetOf(parent), multiLine);
+}
+
+void QtPlatform::setClipboardText(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
 bool QtPlatform::askYesNo(const QString &title, const QString &question)
 {
     QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Yes | QMessageBox::No,
@@ -75,6 +115,20 @@ void QtPlatform::showCriticalError(const QString &title, const QString &message)
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, &m_window.widget());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void QtPlatform::openDocument(const QString &address, std::function<void(LaunchOutcome)> outcome)
+{
+    m_launcher.open(address, std::move(outcome));
+}
+
+void QtPlatform::endProgram()
+{
+    QCoreApplication::exit(0);
+    if (m_endBarrier)
+        return;
+    m_endBarrier = std::make_unique<EndBarrier>();
+    QCoreApplication::instance()->installEventFilter(m_endBarrier.get());
 }
 
 void QtPlatform::yield()

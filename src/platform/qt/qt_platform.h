@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/qt/document_launcher.h"
+#include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_audio.h"
+#include "platform/qt/termination_requests.h"
 
 #include <memory>
 
@@ -22,11 +25,20 @@ public:
     std::unique_ptr<Timer> createTimer() override;
     std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
     AudioOutput &audio() override;
+    std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
+    std::unique_ptr<Button> createButton(Surface &parent) override;
+    std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
+    void setClipboardText(const QString &text) override;
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
+    void openDocument(const QString &address,
+                      std::function<void(LaunchOutcome)> outcome) override;
+    void endProgram() override;
     void yield() override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
+    SettingsStore &settingsStore() override { return m_store; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
     void showMainWindow() { m_window.showAndActivate(); }
@@ -34,6 +46,12 @@ public:
 private:
     QtMainWindow m_window;
     std::unique_ptr<QtAudio> m_audio; // made at its first use
+    DocumentLauncher m_launcher;
+    // The system ending the program closes the main window like its close box.
+    TerminationRequests m_termination;
+    // Installed at the end: drops every event still on its way to the game.
+    std::unique_ptr<QObject> m_endBarrier;
+    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
 };
 
 } // namespace platform
