@@ -3,6 +3,7 @@
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
+#include "settings/high_score_entry.h"
 
 #include <QString>
 
@@ -242,12 +243,41 @@ public:
     // ---- settings: stored options, high-score lists and window (settings/) ----
     void LoadSettings();
     void SaveSettings();
+    // The score server's host and the player's own address: read at
+    // start-up and written back at shutdown, used for nothing else.
+    QString WebServer;
+    QString m_sURL;
+
     void ShowTopTen(std::int16_t iGameMode); // -1: the current mode
+    // The best score of the current mode's list.
     std::int32_t BestListedScore() const;
+    // Enters the finished game (m_lFinishedScore, ...) into the current
+    // mode's list; CurrentPosition tells where, 0 when it did not enter.
     void SaveScore();
     void InputName();
+    // Stores the typed name of the pending entry, "anon" when none was typed.
     void SaveName();
+    void ClearAllScores();
+    std::int32_t ScoreChecksum(std::int16_t slot) const;
+    void ReadHighScores();
+    void WriteHighScores();
+    // A finished game still waiting for its hand-over to the list is listed
+    // at once, named "anon": a new game or the shutdown will not wait for it.
+    void ListFinishedGameNow();
+    // The hand-over a second after game over, without the name box.
+    void EnterFinishedGame();
+    // Names the pending entry and makes it valid; "anon" for an empty name.
+    void StoreName(const QString &typed);
+    // The high-score window's name box and name cells.
+    QString TypedName() const;
+    void ShowStoredName(std::int16_t position);
+    std::array<HighScoreEntry, highscores::kSlots + 1> m_HighScores{}; // slot 0 unused
     std::int16_t CurrentPosition = 0;
+    // The finished game, taken at game over: a new game may change the
+    // score before the list receives it.
+    std::int32_t m_lFinishedScore = 0;
+    std::int16_t m_iFinishedStartLevel = 0;
+    std::int16_t m_iFinishedEndLevel = 0;
 
     // ---- menu: enabled and checked states (menu/) ----
     void DisableModeItems();

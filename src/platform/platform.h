@@ -7,9 +7,12 @@
 #include "platform/label.h"
 #include "platform/main_window.h"
 #include "platform/menu_item.h"
+#include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "platform/text_box.h"
 #include "platform/timer.h"
+
+#include <QDateTime>
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +73,10 @@ public:
     virtual std::uint64_t randomSeed() = 0;
     // The screen's twips (1/1440 inch) per pixel, as a whole number.
     virtual int twipsPerPixel() const = 0;
+    // The user's store of options and scores.
+    virtual SettingsStore &settingsStore() = 0;
+    // The local date and time of day.
+    virtual QDateTime currentDateTime() const = 0;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "platform/qt/application_icon.h"
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("zonkoflarq.org"));
     // One id for the desktop file, the AppStream entry and the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zonkoflarq.ZonkoFlarq"));
+    QApplication::setWindowIcon(platform::applicationIcon(QGuiApplication::desktopFileName()));
 
     platform::QtPlatform toolkit;
     FormVorn game(toolkit);

@@ -28,6 +28,27 @@ void HeadlessMainWindow::resizeClient(int width, int height)
         onResize();
 }
 
+void MemorySettingsStore::load()
+{
+    m_document = platform::StoreDocument();
+    if (!fileExists)
+        return;
+    if (auto document = platform::StoreDocument::parse(file))
+        m_document = std::move(*document);
+    else
+        keptCopy = file;
+}
+
+bool MemorySettingsStore::save()
+{
+    if (!writable)
+        return false;
+    file = m_document.toBytes();
+    fileExists = true;
+    ++saves;
+    return true;
+}
+
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
                                                                    platform::Rgb background)
 {

@@ -69,7 +69,9 @@ public:
     int outerHeight() const override { return m_client.height() + m_frameHeight; }
     void setOuterSize(int width, int height) override;
     void setMinimumOuterSize(int width, int height) override;
-    void centreOnScreen() override {}
+    void centreOnScreen() override { ++m_centred; }
+    int screenWidth() const override { return m_screenWidth; }
+    int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
 
     // Test controls.
@@ -78,6 +80,9 @@ public:
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
     void moveTo(int left, int top) { m_left = left; m_top = top; }
+    void setScreen(int width, int height) { m_screenWidth = width; m_screenHeight = height; }
+    void setMaximizedState(bool maximized) { m_maximized = maximized; }
+    int centred() const { return m_centred; }
     // Resizes the client area as the window system would, then reports it.
     void resizeClient(int width, int height);
     void pressKey(int key, int shift = 0)
@@ -98,6 +103,24 @@ private:
     int m_frameHeight = 0;
     int m_minWidth = 0;
     int m_minHeight = 0;
+    int m_screenWidth = 1280;
+    int m_screenHeight = 1024;
+    int m_centred = 0;
+};
+
+// A settings store whose "file" is a byte array in memory. A damaged file
+// is kept aside in keptCopy, as the real store keeps it beside the file.
+class MemorySettingsStore : public platform::SettingsStore
+{
+public:
+    void load() override;
+    bool save() override;
+
+    QByteArray file;
+    bool fileExists = false;
+    bool writable = true;
+    int saves = 0;
+    QByteArray keptCopy;
 };
 
 class RecordingAudio : public platform::AudioOutput
@@ -209,9 +232,17 @@ public:
     void endProgram() override { ++ends; }
     void yield() override;
     std::uint64_t randomSeed() override { return m_seed; }
-    int twipsPerPixel() const override { return 15; }
+    int twipsPerPixel() const override { return m_twipsPerPixel; }
+    platform::SettingsStore &settingsStore() override { return *m_store; }
+    QDateTime currentDateTime() const override { return clock; }
 
     HeadlessMainWindow &window() { return m_window; }
+    // The store the game reads and writes; an empty one in memory unless a
+    // test puts its own in place before the game loads.
+    MemorySettingsStore &memoryStore() { return m_memoryStore; }
+    void useStore(platform::SettingsStore &store) { m_store = &store; }
+    void setTwipsPerPixel(int twips) { m_twipsPerPixel = twips; }
+    QDateTime clock{QDate(2024, 3, 5), QTime(14, 30, 15)};
     RecordingAudio &recorder() { return m_audio; }
 
     // Runs action at the n-th yield from now (1: the next one).
@@ -265,6 +296,9 @@ private:
     };
 
     std::uint64_t m_seed;
+    int m_twipsPerPixel = 15;
+    MemorySettingsStore m_memoryStore;
+    platform::SettingsStore *m_store = &m_memoryStore;
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
     std::vector<Child> m_children;

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/document_launcher.h"
+#include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/silent_audio.h"
 #include "platform/qt/termination_requests.h"
@@ -36,6 +37,8 @@ public:
     void yield() override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
+    SettingsStore &settingsStore() override { return m_store; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
     void showMainWindow() { m_window.showAndActivate(); }
@@ -48,6 +51,7 @@ private:
     TerminationRequests m_termination;
     // Installed at the end: drops every event still on its way to the game.
     std::unique_ptr<QObject> m_endBarrier;
+    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
 };
 
 } // namespace platform
