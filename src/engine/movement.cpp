@@ -43,9 +43,12 @@ bool FormVorn::IsLanded() const
 
 void FormVorn::SettleBlock()
 {
-    if (insidePlayArea(m_iFallCol, m_iFallRow))
+    if (insidePlayArea(m_iFallCol, m_iFallRow)) {
         m_aBoard[m_iFallCol][m_iFallRow] = m_iFallFlags;
-    PaintBoard();
+        // The landing changes one cell, and the rest of the board already
+        // shows the board: redrawing that cell gives the pixels of a whole repaint.
+        PaintBoardCell(m_iFallCol, m_iFallRow);
+    }
     PictureBlock->hide();
 }
 
