@@ -145,6 +145,9 @@ void FormVorn::MoveToColumn(std::int16_t target)
 void FormVorn::TurnBlock()
 {
     m_iFallFlags = turnedClockwise(m_iFallFlags);
+    // A turned bomb is a plain block: its flicker ends with it.
+    TimerLaserBomb->setEnabled(false);
+    PictureLaserBomb->hide();
     m_bBlockDrawn = false; // the tile must show the turned block
     MoveFallingBlock(false);
 }
