@@ -138,7 +138,9 @@ std::unique_ptr<platform::Timer> HeadlessPlatform::createTimer()
 
 std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(const QString &caption)
 {
-    return std::make_unique<platform::MenuItem>(caption);
+    auto item = std::make_unique<platform::MenuItem>(caption);
+    menuItems.push_back(item.get());
+    return item;
 }
 
 bool HeadlessPlatform::askYesNo(const QString &title, const QString &question)

@@ -284,6 +284,9 @@ public:
     std::vector<platform::LaunchOutcome> launchOutcomes;
     // How often the program was ended.
     int ends = 0;
+    // The main window's menu commands in the order they were made; they live
+    // as long as the game that made them.
+    std::vector<platform::MenuItem *> menuItems;
 
 private:
     friend class HeadlessDialog;
