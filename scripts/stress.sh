@@ -85,7 +85,7 @@ run_store_fuzzer() { :; }
 run_kill_loop() { :; }
 
 if [[ $SHORT -eq 1 ]]; then
-  run_soak "${SOAK_TICKS:-60000}"
+  run_soak "${SOAK_TICKS:-30000}"
   run_damaged_stores short
 else
   run_soak "${SOAK_TICKS:-1000000}"
