@@ -225,6 +225,8 @@ public:
     void Form_Resize();
     void PaintFrame();
     void PaintBoard();
+    // Redraws a cell whose flags changed, with the same pixels as PaintBoard.
+    void PaintBoardCell(std::int16_t col, std::int16_t row);
     void PaintNextBlock();
     void ShowFigure(platform::Label &label, std::int32_t value);
     std::int16_t m_iCellSize = 0;

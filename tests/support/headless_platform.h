@@ -311,6 +311,9 @@ public:
     std::vector<platform::LaunchOutcome> launchOutcomes;
     // How often the program was ended.
     int ends = 0;
+    // The caption paths of every menu command (an item with no items of its
+    // own), in the order they were made.
+    std::vector<QStringList> menuCommandPaths() const;
 
     // The menu item reached through these captions from the menu bar, as
     // the player opens the menus ("&Game", "&Start"); null if there is none.
