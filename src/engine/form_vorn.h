@@ -1,8 +1,10 @@
 #pragma once
 
+#include "audio/sound_effect.h"
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
+#include "settings/high_score_entry.h"
 
 #include <QString>
 
@@ -27,7 +29,6 @@ public:
     FormVorn(const FormVorn &) = delete;
     FormVorn &operator=(const FormVorn &) = delete;
 
-    platform::Platform &Platform() { return m_platform; }
     static QString CurrentVersion() { return QStringLiteral("1.03"); }
     // The name players know the game by: the title of every message box.
     static QString ApplicationName() { return QStringLiteral("Zonko Flarq"); }
@@ -230,6 +231,10 @@ public:
 
     // ---- render: effects and message overlay (render/message_overlay.cpp, render/effects.cpp) ----
     void ShowMessage(const QString &caption, std::int16_t fontSize);
+    // "Paused", "Game Over" and the logo: the messages in the large size.
+    static constexpr std::int16_t kBigMessageFontSize = 21;
+    // The caption that shows the logo instead of a text.
+    static QString LogoCaption() { return QStringLiteral("vorn"); }
     void LayoutMessage();
     void ClearMessageText();
     void TimerBlinkBlock_Timer();
@@ -237,9 +242,14 @@ public:
     bool m_bBombLit = false;
 
     // ---- audio: sound effects and music (audio/) ----
-    void PlaySoundEffect(std::int16_t clip);
+    void PlaySoundEffect(SoundEffect effect);
+    // The track of a level of the current mode; level 0 is the intro.
     void PlayLevelMusic(std::int16_t level);
-    void PlayIntroMusic();
+    void PlayIntroMusic() { PlayLevelMusic(0); }
+    // Closes the open track, opens the file from the music folder, sets its
+    // volume (0 to 1000) and plays it looped.
+    void PlayMusicFile(const QString &fileName, std::int16_t volume);
+    void SetMusicVolume(std::int16_t volume);
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();
@@ -248,7 +258,7 @@ public:
     // Switches the music on or off from the menu.
     void SetMusic(bool on);
     // Right after the sound options are read: without an output device both
-    // are off for the whole run.
+    // are off for the whole run (the answer may come once the window shows).
     void CheckAudioDevice();
     bool m_bSoundEffects = true;
     bool m_bMusic = true;
@@ -256,21 +266,71 @@ public:
     // ---- settings: stored options, high-score lists and window (settings/) ----
     void LoadSettings();
     void SaveSettings();
+    // The score server's host and the player's own address: read at
+    // start-up and written back at shutdown, used for nothing else.
+    QString WebServer;
+    QString m_sURL;
+
     void ShowTopTen(std::int16_t iGameMode); // -1: the current mode
+    // The best score of the current mode's list.
     std::int32_t BestListedScore() const;
+    // Enters the finished game (m_lFinishedScore, ...) into the current
+    // mode's list; CurrentPosition tells where, 0 when it did not enter.
     void SaveScore();
     void InputName();
+    // Stores the typed name of the pending entry, "anon" when none was typed.
     void SaveName();
+    void ClearAllScores();
+    std::int32_t ScoreChecksum(std::int16_t slot) const;
+    void ReadHighScores();
+    void WriteHighScores();
+    // A finished game still waiting for its hand-over to the list is listed
+    // at once, named "anon": a new game or the shutdown will not wait for it.
+    void ListFinishedGameNow();
+    // The hand-over a second after game over, without the name box.
+    void EnterFinishedGame();
+    // Names the pending entry and makes it valid; "anon" for an empty name.
+    void StoreName(const QString &typed);
+    // The high-score window's name box and name cells.
+    QString TypedName() const;
+    void ShowStoredName(std::int16_t position);
+    std::array<HighScoreEntry, highscores::kSlots + 1> m_HighScores{}; // slot 0 unused
     std::int16_t CurrentPosition = 0;
+    // The finished game, taken at game over: a new game may change the
+    // score before the list receives it.
+    std::int32_t m_lFinishedScore = 0;
+    std::int16_t m_iFinishedStartLevel = 0;
+    std::int16_t m_iFinishedEndLevel = 0;
 
-    // ---- menu: enabled and checked states (menu/) ----
+    // ---- menu: the menu bar, its commands and their states (menu/) ----
+    void StartOriginal_Click();
+    void MenuOriginal_Click();
+    void MenuPuzzle_Click();
+    void MenuReplay_Click();
+    void MenuPause_Click();
+    void MenuStop_Click();
+    void Exit_Click();
+    void TopTen_Click();
+    void MenuLevel_Click(std::int16_t level);
+    void MenuColour_Click(std::int16_t colour);
+    void MenuKeyBoard_Click();
+    void MenuMouse_Click();
+    void MenuSound_Click();
+    void MenuMusic_Click();
+    void menuAbout_Click();
+    void MenuGamePlay_Click();
+    void MenuKeyControl_Click();
+    void MenuScoring_Click();
+    void SelectStartLevel(std::int16_t level);
     void DisableModeItems();
     void EnableModeItems();
     void UncheckStartLevels();
     void UpdateStartLevelMenu();
+    void UncheckColours();
     // Check marks of the options as loaded at start-up.
     void ApplyOptionsToMenu();
-    // The Effects and Music items, for a run without an audio device.
+    // The Effects and Music items, for a run without an audio device: both
+    // greyed out and unchecked, as their options are now off.
     void DisableSoundItems();
 
     // ---- controls of the window, created once and kept for the whole run ----
@@ -307,9 +367,32 @@ public:
     std::unique_ptr<platform::Timer> TimerPlayIntroMusicDelayed;
     std::unique_ptr<platform::Timer> TimerPlayLevelMusicDelayed;
 
+    // The menu bar, in display order; submenus before their items.
+    std::unique_ptr<platform::MenuItem> MenuGame;
+    std::unique_ptr<platform::MenuItem> StartOriginal;
+    std::unique_ptr<platform::MenuItem> MenuOriginal;
+    std::unique_ptr<platform::MenuItem> MenuPuzzle;
     std::unique_ptr<platform::MenuItem> MenuReplay;
-    std::unique_ptr<platform::MenuItem> MenuStop;
     std::unique_ptr<platform::MenuItem> MenuPause;
+    std::unique_ptr<platform::MenuItem> MenuStop;
+    std::unique_ptr<platform::MenuItem> Exit;
+    std::unique_ptr<platform::MenuItem> TopTen;
+    std::unique_ptr<platform::MenuItem> Options;
+    std::unique_ptr<platform::MenuItem> MenuStartLevel;
+    std::array<std::unique_ptr<platform::MenuItem>, 10> MenuLevel; // [k - 1]: start level k
+    std::unique_ptr<platform::MenuItem> MenuBlockColour;
+    std::array<std::unique_ptr<platform::MenuItem>, 5> MenuColour; // [k - 1]: scheme k
+    std::unique_ptr<platform::MenuItem> MenuControl;
+    std::unique_ptr<platform::MenuItem> MenuKeyBoard;
+    std::unique_ptr<platform::MenuItem> MenuMouse;
+    std::unique_ptr<platform::MenuItem> MenuSound0;
+    std::unique_ptr<platform::MenuItem> MenuSound;
+    std::unique_ptr<platform::MenuItem> MenuMusic;
+    std::unique_ptr<platform::MenuItem> menuhelp;
+    std::unique_ptr<platform::MenuItem> menuAbout;
+    std::unique_ptr<platform::MenuItem> MenuGamePlay;
+    std::unique_ptr<platform::MenuItem> MenuKeyControl;
+    std::unique_ptr<platform::MenuItem> MenuScoring;
 
 private:
     void CreateControls();
@@ -323,6 +406,9 @@ private:
     void CreateBrowserError();
     // Shows a help page and then the neighbours the player walks to.
     void ShowHelpChain(HelpPage *page);
+    // The menu bar (menu/menu_bar.cpp).
+    void CreateMenu();
+    void ConnectMenu();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

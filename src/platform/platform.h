@@ -7,9 +7,12 @@
 #include "platform/label.h"
 #include "platform/main_window.h"
 #include "platform/menu_item.h"
+#include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "platform/text_box.h"
 #include "platform/timer.h"
+
+#include <QDateTime>
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +39,10 @@ public:
     virtual std::unique_ptr<Label> createLabel(Surface &parent) = 0;
     virtual std::unique_ptr<ImageView> createImageView(Surface &parent) = 0;
     virtual std::unique_ptr<Timer> createTimer() = 0;
-    virtual std::unique_ptr<MenuItem> createMenuItem(const QString &caption) = 0;
+    // Menu items go after the items already in their place: parent null is
+    // the main window's menu bar, otherwise a submenu made by createMenu.
+    virtual std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) = 0;
+    virtual std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) = 0;
     virtual AudioOutput &audio() = 0;
 
     // Dialog windows and their controls. A dialog belongs to the main window:
@@ -70,6 +76,10 @@ public:
     virtual std::uint64_t randomSeed() = 0;
     // The screen's twips (1/1440 inch) per pixel, as a whole number.
     virtual int twipsPerPixel() const = 0;
+    // The user's store of options and scores.
+    virtual SettingsStore &settingsStore() = 0;
+    // The local date and time of day.
+    virtual QDateTime currentDateTime() const = 0;
 };
 
 } // namespace platform

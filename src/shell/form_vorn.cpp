@@ -30,4 +30,5 @@ FormVorn::~FormVorn()
     window.onKeyDown = nullptr;
     window.onResize = nullptr;
     window.onClose = nullptr;
+    m_platform.audio().onMusicError = nullptr;
 }

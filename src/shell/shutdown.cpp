@@ -11,6 +11,8 @@ void FormVorn::Form_QueryUnload()
     // nothing over it.
     if (m_bLoaded) {
         StopOldTimer();
+        // A game that ended less than a second ago still goes into its list.
+        ListFinishedGameNow();
         SaveName();
         SaveSettings();
         StopMusic();

@@ -1,6 +1,6 @@
 #include "headless_platform.h"
 
-#include <QPainter>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -27,6 +27,27 @@ void HeadlessMainWindow::resizeClient(int width, int height)
     m_client.setGeometry(0, 0, width, height);
     if (onResize)
         onResize();
+}
+
+void MemorySettingsStore::load()
+{
+    m_document = platform::StoreDocument();
+    if (!fileExists)
+        return;
+    if (auto document = platform::StoreDocument::parse(file))
+        m_document = std::move(*document);
+    else
+        keptCopy = file;
+}
+
+bool MemorySettingsStore::save()
+{
+    if (!writable)
+        return false;
+    file = m_document.toBytes();
+    fileExists = true;
+    ++saves;
+    return true;
 }
 
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
@@ -116,9 +137,63 @@ std::unique_ptr<platform::Timer> HeadlessPlatform::createTimer()
     return std::make_unique<HeadlessTimer>();
 }
 
-std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(const QString &caption)
+std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenu(platform::MenuItem *parent,
+                                                                 const QString &caption)
 {
-    return std::make_unique<platform::MenuItem>(caption);
+    return createMenuItem(parent, caption);
+}
+
+std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(platform::MenuItem *parent,
+                                                                     const QString &caption)
+{
+    auto item = std::make_unique<platform::MenuItem>(caption);
+    m_menu.push_back({item.get(), parent});
+    return item;
+}
+
+platform::MenuItem *HeadlessPlatform::menuChild(const platform::MenuItem *parent,
+                                                const QString &caption) const
+{
+    for (const MenuEntry &entry : m_menu) {
+        if (entry.parent == parent && entry.item->caption() == caption)
+            return entry.item;
+    }
+    return nullptr;
+}
+
+platform::MenuItem *HeadlessPlatform::menuItem(const QStringList &captions) const
+{
+    platform::MenuItem *item = nullptr;
+    for (const QString &caption : captions) {
+        item = menuChild(item, caption);
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+QStringList HeadlessPlatform::menuCaptions(const platform::MenuItem *parent) const
+{
+    QStringList captions;
+    for (const MenuEntry &entry : m_menu) {
+        if (entry.parent == parent)
+            captions << entry.item->caption();
+    }
+    return captions;
+}
+
+bool HeadlessPlatform::chooseMenu(const QStringList &captions)
+{
+    platform::MenuItem *item = nullptr;
+    for (const QString &caption : captions) {
+        item = menuChild(item, caption);
+        if (!item || !item->isEnabled())
+            return false;
+    }
+    if (!item)
+        return false;
+    item->trigger();
+    return true;
 }
 
 bool HeadlessPlatform::askYesNo(const QString &title, const QString &question)
@@ -172,30 +247,9 @@ void HeadlessPlatform::yield()
         action();
 }
 
-QImage HeadlessPlatform::composite() const
+QString RecordingAudio::openMusic(const QString &path)
 {
-    auto &window = const_cast<HeadlessMainWindow &>(m_window);
-    QImage image = window.client().canvas().image().copy();
-    compositeChildren(image, window.client(), 0, 0);
-    return image;
-}
-
-void HeadlessPlatform::compositeChildren(QImage &into, const platform::Surface &parent, int x,
-                                         int y) const
-{
-    for (const Child &child : m_children) {
-        if (child.parent != &parent || !child.control->isVisible())
-            continue;
-        const int cx = x + child.control->left();
-        const int cy = y + child.control->top();
-        QPainter painter(&into);
-        painter.setClipRect(QRect(x, y, parent.width(), parent.height()));
-        if (auto *surface = dynamic_cast<const platform::Surface *>(child.control)) {
-            painter.drawImage(cx, cy, surface->canvas().image());
-            painter.end();
-            compositeChildren(into, *surface, cx, cy);
-        } else if (auto *view = dynamic_cast<const platform::ImageView *>(child.control)) {
-            painter.drawImage(cx, cy, view->picture());
-        }
-    }
+    openedPaths << path;
+    music << QStringLiteral("open ") + QFileInfo(path).fileName();
+    return openFailure;
 }

@@ -3,8 +3,12 @@
 #include "platform/platform.h"
 
 #include <QImage>
+#include <QStringList>
+
+#include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -14,24 +18,14 @@
 class HeadlessTimer : public platform::Timer
 {
 public:
-    // Runs the handler as the toolkit would: only while enabled, and never
-    // inside the same timer's own handler.
-    bool fire()
-    {
-        if (!isEnabled() || m_running || !onTimeout)
-            return false;
-        m_running = true;
-        onTimeout();
-        m_running = false;
-        return true;
-    }
+    // An interval has passed: the handler runs as the toolkit would run it.
+    bool fire() { return deliverTick(); }
     int restarts() const { return m_restarts; }
 
 protected:
     void restart() override { ++m_restarts; }
 
 private:
-    bool m_running = false;
     int m_restarts = 0;
 };
 
@@ -79,7 +73,9 @@ public:
     int outerHeight() const override { return m_client.height() + m_frameHeight; }
     void setOuterSize(int width, int height) override;
     void setMinimumOuterSize(int width, int height) override;
-    void centreOnScreen() override {}
+    void centreOnScreen() override { ++m_centred; }
+    int screenWidth() const override { return m_screenWidth; }
+    int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
     void show() override { m_shown = true; }
 
@@ -90,6 +86,9 @@ public:
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
     void moveTo(int left, int top) { m_left = left; m_top = top; }
+    void setScreen(int width, int height) { m_screenWidth = width; m_screenHeight = height; }
+    void setMaximizedState(bool maximized) { m_maximized = maximized; }
+    int centred() const { return m_centred; }
     // Resizes the client area as the window system would, then reports it.
     void resizeClient(int width, int height);
     void pressKey(int key, int shift = 0)
@@ -111,13 +110,48 @@ private:
     int m_frameHeight = 0;
     int m_minWidth = 0;
     int m_minHeight = 0;
+    int m_screenWidth = 1280;
+    int m_screenHeight = 1024;
+    int m_centred = 0;
 };
 
+// A settings store whose "file" is a byte array in memory. A damaged file
+// is kept aside in keptCopy, as the real store keeps it beside the file.
+class MemorySettingsStore : public platform::SettingsStore
+{
+public:
+    void load() override;
+    bool save() override;
+
+    QByteArray file;
+    bool fileExists = false;
+    bool writable = true;
+    int saves = 0;
+    QByteArray keptCopy;
+};
+
+// Records what the game asks of the sound output. Music commands are kept
+// in order as short texts: "close", "open <file name>", "volume 900",
+// "play repeat", "stop", "pause", "resume".
 class RecordingAudio : public platform::AudioOutput
 {
 public:
-    void playEffect(int clip) override { effects.push_back(clip); }
+    void checkOutputDevice(std::function<void(bool)> answer) override { answer(hasDevice); }
+    // Kept as effect numbers, the clip's number less 101.
+    void playEffect(int clip) override { effects.push_back(clip - 101); }
+    QString openMusic(const QString &path) override;
+    void closeMusic() override { music << QStringLiteral("close"); }
+    void setMusicVolume(int volume) override { music << QStringLiteral("volume %1").arg(volume); }
+    void playMusicLooped() override { music << QStringLiteral("play repeat"); }
+    void stopMusic() override { music << QStringLiteral("stop"); }
+    void pauseMusic() override { music << QStringLiteral("pause"); }
+    void resumeMusic() override { music << QStringLiteral("resume"); }
+
     std::vector<int> effects;
+    QStringList music;
+    QStringList openedPaths; // in full
+    bool hasDevice = true;
+    QString openFailure; // what every open answers; empty: it opens
 };
 
 class HeadlessPlatform;
@@ -208,7 +242,10 @@ public:
     std::unique_ptr<platform::Label> createLabel(platform::Surface &parent) override;
     std::unique_ptr<platform::ImageView> createImageView(platform::Surface &parent) override;
     std::unique_ptr<platform::Timer> createTimer() override;
-    std::unique_ptr<platform::MenuItem> createMenuItem(const QString &caption) override;
+    std::unique_ptr<platform::MenuItem> createMenu(platform::MenuItem *parent,
+                                                  const QString &caption) override;
+    std::unique_ptr<platform::MenuItem> createMenuItem(platform::MenuItem *parent,
+                                                      const QString &caption) override;
     platform::AudioOutput &audio() override { return m_audio; }
     std::unique_ptr<platform::Dialog> createDialog(platform::DialogFrame frame) override;
     std::unique_ptr<platform::Button> createButton(platform::Surface &parent) override;
@@ -222,9 +259,17 @@ public:
     void endProgram() override { ++ends; }
     void yield() override;
     std::uint64_t randomSeed() override { return m_seed; }
-    int twipsPerPixel() const override { return 15; }
+    int twipsPerPixel() const override { return m_twipsPerPixel; }
+    platform::SettingsStore &settingsStore() override { return *m_store; }
+    QDateTime currentDateTime() const override { return clock; }
 
     HeadlessMainWindow &window() { return m_window; }
+    // The store the game reads and writes; an empty one in memory unless a
+    // test puts its own in place before the game loads.
+    MemorySettingsStore &memoryStore() { return m_memoryStore; }
+    void useStore(platform::SettingsStore &store) { m_store = &store; }
+    void setTwipsPerPixel(int twips) { m_twipsPerPixel = twips; }
+    QDateTime clock{QDate(2024, 3, 5), QTime(14, 30, 15)};
     RecordingAudio &recorder() { return m_audio; }
 
     // Runs action at the n-th yield from now (1: the next one).
@@ -267,10 +312,14 @@ public:
     // How often the program was ended.
     int ends = 0;
 
-    // The client area as seen on screen: every visible surface, label and
-    // picture drawn over its parent in stacking order (labels as their
-    // text-colour boxes are left out: only surfaces and pictures count).
-    QImage composite() const;
+    // The menu item reached through these captions from the menu bar, as
+    // the player opens the menus ("&Game", "&Start"); null if there is none.
+    platform::MenuItem *menuItem(const QStringList &captions) const;
+    // The captions of the items in the menu bar or a submenu, in order.
+    QStringList menuCaptions(const platform::MenuItem *parent) const;
+    // Chooses the item as the player would: nothing happens unless it and
+    // every menu on the way to it are enabled. False if it could not be chosen.
+    bool chooseMenu(const QStringList &captions);
 
 private:
     friend class HeadlessDialog;
@@ -281,12 +330,21 @@ private:
         platform::Control *control;
         const platform::Surface *parent;
     };
-    void compositeChildren(QImage &into, const platform::Surface &parent, int x, int y) const;
 
     std::uint64_t m_seed;
+    int m_twipsPerPixel = 15;
+    MemorySettingsStore m_memoryStore;
+    platform::SettingsStore *m_store = &m_memoryStore;
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
     std::vector<Child> m_children;
+    struct MenuEntry
+    {
+        platform::MenuItem *item;
+        const platform::MenuItem *parent;
+    };
+    std::vector<MenuEntry> m_menu;
+    platform::MenuItem *menuChild(const platform::MenuItem *parent, const QString &caption) const;
     std::multimap<int, std::function<void()>> m_queued;
     int m_yields = 0;
     std::size_t m_answered = 0;

@@ -2,8 +2,9 @@
 
 #include "platform/platform.h"
 #include "platform/qt/document_launcher.h"
+#include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/silent_audio.h"
+#include "platform/qt/qt_audio.h"
 #include "platform/qt/termination_requests.h"
 
 #include <memory>
@@ -22,8 +23,9 @@ public:
     std::unique_ptr<Label> createLabel(Surface &parent) override;
     std::unique_ptr<ImageView> createImageView(Surface &parent) override;
     std::unique_ptr<Timer> createTimer() override;
-    std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
-    AudioOutput &audio() override { return m_audio; }
+    std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) override;
+    std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) override;
+    AudioOutput &audio() override;
     std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
     std::unique_ptr<Button> createButton(Surface &parent) override;
     std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
@@ -36,18 +38,21 @@ public:
     void yield() override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
+    SettingsStore &settingsStore() override { return m_store; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
     void showMainWindow() { m_window.showAndActivate(); }
 
 private:
     QtMainWindow m_window;
-    SilentAudio m_audio;
+    std::unique_ptr<QtAudio> m_audio; // made at its first use
     DocumentLauncher m_launcher;
     // The system ending the program closes the main window like its close box.
     TerminationRequests m_termination;
     // Installed at the end: drops every event still on its way to the game.
     std::unique_ptr<QObject> m_endBarrier;
+    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
 };
 
 } // namespace platform
