@@ -1,6 +1,6 @@
 #include "engine/form_vorn.h"
+#include "shell/data_files.h"
 
-#include <QDir>
 
 #include <array>
 #include <cmath>
@@ -50,8 +50,8 @@ void FormVorn::PlayMusicFile(const QString &fileName, std::int16_t volume)
         return;
     platform::AudioOutput &audio = m_platform.audio();
     audio.closeMusic();
-    // Built as a path, so any working directory name works.
-    const QString path = QDir(QDir::current().filePath(QStringLiteral("music"))).filePath(fileName);
+    // "music" under the working directory, else the copy installed with the game.
+    const QString path = findMusicFile(fileName);
     const QString failure = audio.openMusic(path);
     if (!failure.isEmpty()) {
         // The flag stays on: every later track start tries again.

@@ -408,9 +408,6 @@ private:
     void ConnectEvents();
     // The end of the shutdown: no timer of the game fires again.
     void EndProgram();
-    // The menu bar (menu/menu_bar.cpp).
-    void CreateMenu();
-    void ConnectMenu();
     // The shell's and the web links' windows, made once, hidden.
     void CreateSplash();
     void CreateHelpPages();
@@ -418,6 +415,9 @@ private:
     void CreateBrowserError();
     // Shows a help page and then the neighbours the player walks to.
     void ShowHelpChain(HelpPage *page);
+    // The menu bar (menu/menu_bar.cpp).
+    void CreateMenu();
+    void ConnectMenu();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();
