@@ -93,8 +93,7 @@ void FormVorn::TimerPlayIntroMusicDelayed_Timer()
     PlayLevelMusic(0);
     TimerPlayIntroMusicDelayed->setEnabled(false);
     m_platform.yield();
-    if (m_bFirstTime)
-        ShowInstructions();
+    OpenFirstRunHelp();
 }
 
 void FormVorn::TimerPlayLevelMusicDelayed_Timer()

@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr std::int32_t kKeyboard = 1; // m_iControl when the keys steer
-constexpr std::int16_t kMessageFontSize = 13;
+constexpr std::int16_t kAnnouncementFontSize = 13;
 constexpr std::int16_t kPuzzleRows = 5; // rows laid out from level 11 on
 constexpr std::int16_t kTargetRow = kRows;
 constexpr std::int16_t kFirstLevelTargetCol = 4;
@@ -167,7 +166,7 @@ void FormVorn::EndFill()
 
 QString FormVorn::PuzzleContinuePrompt() const
 {
-    return m_iControl == kKeyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
+    return m_iControl == control::Keyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
 }
 
 void FormVorn::AnnounceLevel()
@@ -185,8 +184,8 @@ void FormVorn::AnnounceLevel()
     if (m_iLevel == 1)
         message += QStringLiteral("Remove the blinking block") + kLineBreak + kLineBreak;
     message += PuzzleContinuePrompt() + QStringLiteral(" to Start");
-    LabelMessage->setPointSize(kMessageFontSize);
-    ShowMessage(message, kMessageFontSize);
+    LabelMessage->setPointSize(kAnnouncementFontSize);
+    ShowMessage(message, kAnnouncementFontSize);
 
     m_iState = state::LevelAnnounced;
     m_bDownLock = false;
@@ -203,7 +202,7 @@ void FormVorn::CompleteLevel()
     PlaySoundEffect(SoundEffect::LevelComplete);
     ShowMessage(QStringLiteral("Level Completed") + kLineBreak + kLineBreak + kLineBreak
                     + PuzzleContinuePrompt(),
-                kMessageFontSize);
+                kAnnouncementFontSize);
 
     PictureBlinkBlock->hide();
     TimerBlinkBlock->setEnabled(false);

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
 
     platform::QtPlatform toolkit;
     FormVorn game(toolkit);
-    game.Form_Load();
-    toolkit.showMainWindow();
+    // The splash first; the main window loads and shows when it ends.
+    game.Main();
     return app.exec();
 }

@@ -116,9 +116,7 @@ void FormVorn::CreateControls()
     TimerPlayLevelMusicDelayed = m_platform.createTimer();
     TimerPlayLevelMusicDelayed->setInterval(250);
 
-    MenuReplay = m_platform.createMenuItem(QStringLiteral("&Replay Level"));
-    MenuStop = m_platform.createMenuItem(QStringLiteral("&Quit Current Game"));
-    MenuPause = m_platform.createMenuItem(QStringLiteral("&Pause"));
+    CreateMenu();
 }
 
 void FormVorn::ConnectEvents()
@@ -156,4 +154,6 @@ void FormVorn::ConnectEvents()
     m_platform.audio().onMusicError = [this](const QString &reason) {
         m_platform.showCriticalError(ApplicationName(), reason);
     };
+
+    ConnectMenu();
 }

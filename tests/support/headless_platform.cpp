@@ -137,9 +137,63 @@ std::unique_ptr<platform::Timer> HeadlessPlatform::createTimer()
     return std::make_unique<HeadlessTimer>();
 }
 
-std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(const QString &caption)
+std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenu(platform::MenuItem *parent,
+                                                                 const QString &caption)
 {
-    return std::make_unique<platform::MenuItem>(caption);
+    return createMenuItem(parent, caption);
+}
+
+std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(platform::MenuItem *parent,
+                                                                     const QString &caption)
+{
+    auto item = std::make_unique<platform::MenuItem>(caption);
+    m_menu.push_back({item.get(), parent});
+    return item;
+}
+
+platform::MenuItem *HeadlessPlatform::menuChild(const platform::MenuItem *parent,
+                                                const QString &caption) const
+{
+    for (const MenuEntry &entry : m_menu) {
+        if (entry.parent == parent && entry.item->caption() == caption)
+            return entry.item;
+    }
+    return nullptr;
+}
+
+platform::MenuItem *HeadlessPlatform::menuItem(const QStringList &captions) const
+{
+    platform::MenuItem *item = nullptr;
+    for (const QString &caption : captions) {
+        item = menuChild(item, caption);
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+QStringList HeadlessPlatform::menuCaptions(const platform::MenuItem *parent) const
+{
+    QStringList captions;
+    for (const MenuEntry &entry : m_menu) {
+        if (entry.parent == parent)
+            captions << entry.item->caption();
+    }
+    return captions;
+}
+
+bool HeadlessPlatform::chooseMenu(const QStringList &captions)
+{
+    platform::MenuItem *item = nullptr;
+    for (const QString &caption : captions) {
+        item = menuChild(item, caption);
+        if (!item || !item->isEnabled())
+            return false;
+    }
+    if (!item)
+        return false;
+    item->trigger();
+    return true;
 }
 
 bool HeadlessPlatform::askYesNo(const QString &title, const QString &question)

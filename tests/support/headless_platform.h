@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QStringList>
 
+#include <QStringList>
+
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -74,9 +77,11 @@ public:
     int screenWidth() const override { return m_screenWidth; }
     int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
+    void show() override { m_shown = true; }
 
     // Test controls.
     const QString &title() const { return m_title; }
+    bool isShown() const { return m_shown; }
     void setActive(bool active) { m_active = active; }
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
@@ -98,6 +103,7 @@ private:
     bool m_active = true;
     bool m_minimized = false;
     bool m_maximized = false;
+    bool m_shown = false;
     int m_left = 0;
     int m_top = 0;
     int m_frameWidth = 0;
@@ -236,7 +242,10 @@ public:
     std::unique_ptr<platform::Label> createLabel(platform::Surface &parent) override;
     std::unique_ptr<platform::ImageView> createImageView(platform::Surface &parent) override;
     std::unique_ptr<platform::Timer> createTimer() override;
-    std::unique_ptr<platform::MenuItem> createMenuItem(const QString &caption) override;
+    std::unique_ptr<platform::MenuItem> createMenu(platform::MenuItem *parent,
+                                                  const QString &caption) override;
+    std::unique_ptr<platform::MenuItem> createMenuItem(platform::MenuItem *parent,
+                                                      const QString &caption) override;
     platform::AudioOutput &audio() override { return m_audio; }
     std::unique_ptr<platform::Dialog> createDialog(platform::DialogFrame frame) override;
     std::unique_ptr<platform::Button> createButton(platform::Surface &parent) override;
@@ -303,6 +312,15 @@ public:
     // How often the program was ended.
     int ends = 0;
 
+    // The menu item reached through these captions from the menu bar, as
+    // the player opens the menus ("&Game", "&Start"); null if there is none.
+    platform::MenuItem *menuItem(const QStringList &captions) const;
+    // The captions of the items in the menu bar or a submenu, in order.
+    QStringList menuCaptions(const platform::MenuItem *parent) const;
+    // Chooses the item as the player would: nothing happens unless it and
+    // every menu on the way to it are enabled. False if it could not be chosen.
+    bool chooseMenu(const QStringList &captions);
+
 private:
     friend class HeadlessDialog;
     void showModal();
@@ -320,6 +338,13 @@ private:
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
     std::vector<Child> m_children;
+    struct MenuEntry
+    {
+        platform::MenuItem *item;
+        const platform::MenuItem *parent;
+    };
+    std::vector<MenuEntry> m_menu;
+    platform::MenuItem *menuChild(const platform::MenuItem *parent, const QString &caption) const;
     std::multimap<int, std::function<void()>> m_queued;
     int m_yields = 0;
     std::size_t m_answered = 0;

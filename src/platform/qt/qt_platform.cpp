@@ -4,6 +4,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_image_view.h"
 #include "platform/qt/qt_label.h"
+#include "platform/qt/qt_menu_item.h"
 #include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_timer.h"
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -75,9 +77,18 @@ std::unique_ptr<Timer> QtPlatform::createTimer()
     return std::make_unique<QtTimer>();
 }
 
-std::unique_ptr<MenuItem> QtPlatform::createMenuItem(const QString &caption)
+std::unique_ptr<MenuItem> QtPlatform::createMenu(MenuItem *parent, const QString &caption)
 {
-    return std::make_unique<MenuItem>(caption);
+    return std::make_unique<QtMenuItem>(QtMenuItem::Kind::Submenu, caption,
+                                        *m_window.widget().menuBar(),
+                                        static_cast<QtMenuItem *>(parent));
+}
+
+std::unique_ptr<MenuItem> QtPlatform::createMenuItem(MenuItem *parent, const QString &caption)
+{
+    return std::make_unique<QtMenuItem>(QtMenuItem::Kind::Command, caption,
+                                        *m_window.widget().menuBar(),
+                                        static_cast<QtMenuItem *>(parent));
 }
 
 std::unique_ptr<Dialog> QtPlatform::createDialog(DialogFrame frame)

@@ -23,7 +23,8 @@ public:
     std::unique_ptr<Label> createLabel(Surface &parent) override;
     std::unique_ptr<ImageView> createImageView(Surface &parent) override;
     std::unique_ptr<Timer> createTimer() override;
-    std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
+    std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) override;
+    std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) override;
     AudioOutput &audio() override;
     std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
     std::unique_ptr<Button> createButton(Surface &parent) override;
