@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

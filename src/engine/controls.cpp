@@ -12,12 +12,12 @@ namespace {
 bool answerPuzzleMessage(FormVorn &form)
 {
     if (form.m_iState == state::LevelAnnounced) {
-        form.ShowMessage(QString(), 21);
+        form.ShowMessage(QString(), FormVorn::kMessageFontSize);
         form.m_iState = state::Spawn;
         return true;
     }
     if (form.m_iState == state::LevelCompleted) {
-        form.ShowMessage(QString(), 21);
+        form.ShowMessage(QString(), FormVorn::kMessageFontSize);
         form.SetLevel(0);
         form.ClearBoard();
         form.InitGarbage();

@@ -3,6 +3,7 @@
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
+#include "settings/high_score_entry.h"
 
 #include <QString>
 
@@ -22,13 +23,15 @@ public:
     FormVorn(const FormVorn &) = delete;
     FormVorn &operator=(const FormVorn &) = delete;
 
-    platform::Platform &Platform() { return m_platform; }
     static QString CurrentVersion() { return QStringLiteral("1.03"); }
     // The name players know the game by: the title of every message box.
     static QString ApplicationName() { return QStringLiteral("Zonko Flarq"); }
 
     // ---- shell: loading and closing the main window, help pages (shell/) ----
     void Form_Load();
+    // Runs however the main window is closed (close box, the system ending
+    // the program): stop the loop, keep a pending name, write the store,
+    // stop the music, end. Only the first call does anything.
     void Form_QueryUnload();
     // The Exit command: the same shutdown as closing the main window.
     void ExitProgram();
@@ -36,9 +39,24 @@ public:
     void ShowKeyControl();
     void ShowScoring();
     void ShowAbout();
+    // Puts a dialog over the main window before it is shown: centred on it,
+    // its top edge just below the main window's menu bar.
+    void PlaceDialog(platform::Dialog &dialog);
+    bool m_bLoaded = false; // Form_Load has read the store
+    bool m_bEnded = false;  // the shutdown has run
 
     // ---- web: opening the maker's addresses (web/) ----
-    void StartDoc(const QString &DocName);
+    // Opens a web (bURL) or mail address with the user's default program;
+    // returns a shell-style result code (above 32: success). A web address
+    // that no program could take shows the fallback window.
+    std::int32_t StartDoc(const QString &DocName, bool bURL);
+    void LabelNT_Click();
+    // FormBrError: how to open the address by hand, with "Copy link".
+    void ShowBrowserError(const QString &DocName);
+    QString m_sBrowserErrorAddress; // the address the fallback window shows
+    // The maker's home page and mail address.
+    static QString MakerWebAddress() { return QStringLiteral("https://zonkoflarq.example.org/"); }
+    static QString MakerMailAddress() { return QStringLiteral("zonkoflarq@example.org"); }
 
     // ---- engine: board and constant tables (engine/board.cpp) ----
     void BuildTables();
@@ -195,6 +213,10 @@ public:
 
     // ---- render: effects and message overlay (render/message_overlay.cpp, render/effects.cpp) ----
     void ShowMessage(const QString &caption, std::int16_t fontSize);
+    // Every message over the board is set in this size.
+    static constexpr std::int16_t kMessageFontSize = 21;
+    // The caption that shows the logo instead of a text.
+    static QString LogoCaption() { return QStringLiteral("vorn"); }
     void LayoutMessage();
     void ClearMessageText();
     void TimerBlinkBlock_Timer();
@@ -221,12 +243,41 @@ public:
     // ---- settings: stored options, high-score lists and window (settings/) ----
     void LoadSettings();
     void SaveSettings();
+    // The score server's host and the player's own address: read at
+    // start-up and written back at shutdown, used for nothing else.
+    QString WebServer;
+    QString m_sURL;
+
     void ShowTopTen(std::int16_t iGameMode); // -1: the current mode
+    // The best score of the current mode's list.
     std::int32_t BestListedScore() const;
+    // Enters the finished game (m_lFinishedScore, ...) into the current
+    // mode's list; CurrentPosition tells where, 0 when it did not enter.
     void SaveScore();
     void InputName();
+    // Stores the typed name of the pending entry, "anon" when none was typed.
     void SaveName();
+    void ClearAllScores();
+    std::int32_t ScoreChecksum(std::int16_t slot) const;
+    void ReadHighScores();
+    void WriteHighScores();
+    // A finished game still waiting for its hand-over to the list is listed
+    // at once, named "anon": a new game or the shutdown will not wait for it.
+    void ListFinishedGameNow();
+    // The hand-over a second after game over, without the name box.
+    void EnterFinishedGame();
+    // Names the pending entry and makes it valid; "anon" for an empty name.
+    void StoreName(const QString &typed);
+    // The high-score window's name box and name cells.
+    QString TypedName() const;
+    void ShowStoredName(std::int16_t position);
+    std::array<HighScoreEntry, highscores::kSlots + 1> m_HighScores{}; // slot 0 unused
     std::int16_t CurrentPosition = 0;
+    // The finished game, taken at game over: a new game may change the
+    // score before the list receives it.
+    std::int32_t m_lFinishedScore = 0;
+    std::int16_t m_iFinishedStartLevel = 0;
+    std::int16_t m_iFinishedEndLevel = 0;
 
     // ---- menu: the menu bar, its commands and their states (menu/) ----
     void StartOriginal_Click();
@@ -325,6 +376,8 @@ private:
     // The menu bar (menu/menu_bar.cpp).
     void CreateMenu();
     void ConnectMenu();
+    // The end of the shutdown: no timer of the game fires again.
+    void EndProgram();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -50,6 +50,8 @@ void FormVorn::ReplayLevel()
 
 void FormVorn::ResetGame()
 {
+    // A game that ended less than a second ago goes into its list first.
+    ListFinishedGameNow();
     // A tick waiting in a yield must see that its game is gone.
     ++m_lGameSerial;
     m_bStartUp = false;
@@ -84,10 +86,10 @@ void FormVorn::SetPause(bool on)
     PaintBoard();
     MenuPause->setChecked(on);
     if (on) {
-        ShowMessage(QStringLiteral("Paused"), 21);
+        ShowMessage(QStringLiteral("Paused"), kMessageFontSize);
         PauseMusic();
     } else {
-        ShowMessage(QString(), 21);
+        ShowMessage(QString(), kMessageFontSize);
         ResumeMusic();
     }
 }
@@ -99,7 +101,12 @@ void FormVorn::gameOver()
     StopOldTimer();
     m_iState = state::NoGame;
 
-    ShowMessage(QStringLiteral("Game Over"), 21);
+    // What the list will receive a second from now, whatever happens meanwhile.
+    m_lFinishedScore = m_lScore;
+    m_iFinishedStartLevel = m_iGameStartLevel;
+    m_iFinishedEndLevel = m_iLevel;
+
+    ShowMessage(QStringLiteral("Game Over"), kMessageFontSize);
     PictureNext->clear();
 
     TimerGameOver->setEnabled(true);
@@ -112,10 +119,9 @@ void FormVorn::gameOver()
 void FormVorn::TimerGameOver_Timer()
 {
     TimerGameOver->setEnabled(false);
-    if (m_lScore <= 0)
+    if (m_lFinishedScore <= 0)
         return;
-    SaveScore();
-    ShowFigure(*LabelHiScore, BestListedScore());
+    EnterFinishedGame();
     if (CurrentPosition > 0)
         InputName();
 }

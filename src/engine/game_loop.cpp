@@ -192,7 +192,7 @@ void FormVorn::StartUpScreenStep()
     m_platform.yield();
     m_bFreshNext = true;
     if (m_iState == state::StartUpScreen) { // no game was started meanwhile
-        ShowMessage(QStringLiteral("vorn"), 21);
+        ShowMessage(LogoCaption(), kMessageFontSize);
         m_iState = state::Landed;
     }
 }

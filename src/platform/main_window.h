@@ -32,6 +32,9 @@ public:
     virtual void setOuterSize(int width, int height) = 0;
     virtual void setMinimumOuterSize(int width, int height) = 0;
     virtual void centreOnScreen() = 0;
+    // The size of the screen the window is on.
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
     virtual void setMaximized() = 0;
 
     // Keys use the virtual-key numbering of platform/input_codes.h.

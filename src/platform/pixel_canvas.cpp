@@ -70,6 +70,8 @@ void PixelCanvas::verticalRun(int x, int y1, int y2, QRgb argb)
         return;
     y1 = std::max(y1, 0);
     y2 = std::min(y2, height() - 1);
+    if (y1 > y2)
+        return;
     uchar *at = m_bits + y1 * m_stride + x * qsizetype(sizeof(QRgb));
     for (int y = y1; y <= y2; ++y, at += m_stride)
         *reinterpret_cast<QRgb *>(at) = argb;

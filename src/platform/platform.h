@@ -7,14 +7,25 @@
 #include "platform/label.h"
 #include "platform/main_window.h"
 #include "platform/menu_item.h"
+#include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "platform/text_box.h"
 #include "platform/timer.h"
 
+#include <QDateTime>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
+
+// How handing an address to the user's default program ended.
+enum class LaunchOutcome {
+    Started,   // a program took the address
+    NoProgram, // no program could be started for it (no browser, no launcher)
+    Failed,    // something else went wrong
+};
 
 // Everything the game needs from the toolkit. The game builds its controls
 // through this factory once, at start-up, and keeps them for the whole run.
@@ -49,6 +60,15 @@ public:
     // A message with the critical-error icon and an OK button.
     virtual void showCriticalError(const QString &title, const QString &message) = 0;
 
+    // Hands a web or mail address to the user's default program. outcome
+    // runs once on the user-interface thread when the result is known; it
+    // may run before this returns.
+    virtual void openDocument(const QString &address,
+                              std::function<void(LaunchOutcome)> outcome) = 0;
+
+    // Ends the program at once: no handler of the game runs afterwards.
+    virtual void endProgram() = 0;
+
     // Runs the events that are waiting (keys, mouse, paints, other timers)
     // and returns.
     virtual void yield() = 0;
@@ -56,6 +76,10 @@ public:
     virtual std::uint64_t randomSeed() = 0;
     // The screen's twips (1/1440 inch) per pixel, as a whole number.
     virtual int twipsPerPixel() const = 0;
+    // The user's store of options and scores.
+    virtual SettingsStore &settingsStore() = 0;
+    // The local date and time of day.
+    virtual QDateTime currentDateTime() const = 0;
 };
 
 } // namespace platform

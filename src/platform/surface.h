@@ -54,9 +54,6 @@ public:
         Control::setGeometry(left, top, width, height);
     }
 
-    // Puts this surface above its siblings.
-    virtual void raise() {}
-
 protected:
     virtual void pictureChanged(const QRect &) {}
 

@@ -39,9 +39,23 @@ protected:
     virtual void restart() {}
     virtual void halt() {}
 
+    // The toolkit's report that an interval has passed; true if the handler
+    // ran. A tick may still arrive after a handler switched the timer off,
+    // and a handler that yields must not be entered again by its own timer.
+    bool deliverTick()
+    {
+        if (!m_enabled || m_running || !onTimeout)
+            return false;
+        m_running = true;
+        onTimeout();
+        m_running = false;
+        return true;
+    }
+
 private:
     int m_interval = 1000;
     bool m_enabled = false;
+    bool m_running = false;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "engine/form_vorn.h"
+#include "render/painter_metrics.h"
 
 #include <algorithm>
-#include <cmath>
 
 void FormVorn::PaintBoard()
 {
@@ -16,9 +16,9 @@ void FormVorn::PaintBoard()
 
 void FormVorn::PaintNextBlock()
 {
-    // The preview never grows beyond 41 pixels: it has to fit the status bar.
-    const int previewCell = std::min<int>(m_iCellSize, 41);
-    const auto offsetX = std::int16_t(std::nearbyint((PictureStatusBar->width() - previewCell) / 2.0));
+    // The preview has to fit the status bar, so its cells stop growing.
+    const int previewCell = std::min<int>(m_iCellSize, painter::kLargestPreviewCell);
+    const auto offsetX = std::int16_t(roundHalfEven((PictureStatusBar->width() - previewCell) / 2.0));
     PaintBlock(1, 1, 0, m_iNextFlags, target::Preview, quarter::Whole, 1, offsetX, 7);
 }
 

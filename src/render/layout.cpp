@@ -1,4 +1,6 @@
 #include "engine/form_vorn.h"
+#include "render/round_half_even.h"
+#include "render/minimum_window_size.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,41 +9,22 @@ namespace {
 
 using platform::rgb;
 
-// The smallest outer window, in twips, that still shows the whole status bar
-// and both bottom labels.
-constexpr int kMinOuterWidthTwips = 5775;
-constexpr int kMinOuterHeightTwips = 6525;
-
 // Space kept free around the strip of board and status bar, in pixels.
 constexpr int kMargin = 7;
 constexpr int kBoardTop = 30;
 
 // Layout figures round to the nearest pixel, an exact half to the even one.
-int roundEven(double value) { return int(std::nearbyint(value)); }
-
-int twipsToPixelsAtLeast(int twips, int twipsPerPixel)
-{
-    return (twips + twipsPerPixel - 1) / twipsPerPixel;
-}
+constexpr auto roundEven = roundHalfEven;
 
 // Grows the window to its minimum in the same resize, so that the layout
 // below already works on the grown client area.
 void applyMinimumOuterSize(platform::MainWindow &window, int twipsPerPixel)
 {
-    twipsPerPixel = std::max(twipsPerPixel, 1);
-    int width = window.outerWidth();
-    int height = window.outerHeight();
-    bool grow = false;
-    if (height * twipsPerPixel < kMinOuterHeightTwips) {
-        height = twipsToPixelsAtLeast(kMinOuterHeightTwips, twipsPerPixel);
-        grow = true;
-    }
-    if (width * twipsPerPixel < kMinOuterWidthTwips) {
-        width = twipsToPixelsAtLeast(kMinOuterWidthTwips, twipsPerPixel);
-        grow = true;
-    }
-    if (grow)
-        window.setOuterSize(width, height);
+    const MinimumWindowSize minimum = minimumWindowSize(twipsPerPixel);
+    const int width = window.outerWidth();
+    const int height = window.outerHeight();
+    if (width < minimum.width || height < minimum.height)
+        window.setOuterSize(std::max(width, minimum.width), std::max(height, minimum.height));
 }
 
 } // namespace

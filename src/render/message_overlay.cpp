@@ -1,11 +1,7 @@
 #include "engine/form_vorn.h"
-
-#include <cmath>
+#include "render/round_half_even.h"
 
 namespace {
-
-// The caption that asks for the logo instead of a text.
-const QString kLogoCaption = QStringLiteral("vorn");
 
 // Space between the panel's edge and its text or picture.
 constexpr int kPanelPadding = 8;
@@ -14,7 +10,7 @@ constexpr int kPanelPadding = 8;
 
 void FormVorn::ShowMessage(const QString &caption, std::int16_t fontSize)
 {
-    if (caption == kLogoCaption) {
+    if (caption == LogoCaption()) {
         ImageMessage->setPicture(ImageTessara99->picture());
         ImageMessage->show();
         LabelMessage->hide();
@@ -59,8 +55,8 @@ void FormVorn::LayoutMessage()
     // so that exact halves round to the even pixel.
     const int boardWidth = PictureBg->width();
     const int boardHeight = PictureBg->height();
-    const int top = int(std::nearbyint((3.0 * boardHeight - 5.0 * height) / 10.0));
-    const int left = int(std::nearbyint((boardWidth - width) / 2.0));
+    const int top = roundHalfEven((3.0 * boardHeight - 5.0 * height) / 10.0);
+    const int left = roundHalfEven((boardWidth - width) / 2.0);
     PictureMessage->setGeometry(left, top, width, height);
 
     PictureMessage->drawBox(0, 0, width - 1, height - 1, platform::rgb(48, 48, 48));

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <cmath>
+#include "render/round_half_even.h"
 
 // Sizes of the pieces of a block, all derived from the cell size so that a
 // block looks the same at any size.
 namespace painter {
 
-// Nearest integer, an exact half to the even neighbour: every size and
-// position the painter computes is rounded this way.
-inline int roundHalfEven(double value)
-{
-    const double nearest = std::round(value); // halves away from zero
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return int(2.0 * std::round(value / 2.0));
-    return int(nearest);
-}
+// Every size and position the painter computes is rounded this way.
+using ::roundHalfEven;
 
 struct CellMetrics
 {

@@ -1,12 +1,9 @@
 #include "engine/form_vorn.h"
+#include "render/round_half_even.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-// Frame figures round to the nearest pixel, an exact half to the even one.
-int roundEven(double value) { return int(std::nearbyint(value)); }
 
 platform::Rgb grey(int level) { return platform::rgb(level, level, level); }
 
@@ -35,16 +32,16 @@ void FormVorn::PaintFrame()
     const int last = L - 2;
     const int first = last <= 50 ? 0 : last - 50;
     for (int i = first; i <= last; ++i)
-        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundEven(96 - shareOf(i, first, last) * 48)));
+        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundHalfEven(96 - shareOf(i, first, last) * 48)));
 
     const int from = L + W + S;
     const int to = std::min(SW, from + 50);
     for (int i = from; i <= to; ++i)
-        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundEven(shareOf(i, from, to) * 48 + 48)));
+        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundHalfEven(shareOf(i, from, to) * 48 + 48)));
 
     // The bevels slope from the shading's outer ends in to the strip's edges.
-    const int dl = roundEven((L - first - 2) / 7.0);
-    const int dr = roundEven((to - W - S - L) / 7.0);
+    const int dl = roundHalfEven((L - first - 2) / 7.0);
+    const int dr = roundHalfEven((to - W - S - L) / 7.0);
     for (int j = 0; j <= 7; ++j)
         client.drawLine(first + j * dl, T - 7 + j, to - j * dr, T - 7 + j, grey(96 - 8 * j));
     client.fillBox(0, 0, SW, T - 8, grey(96));

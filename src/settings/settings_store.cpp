@@ -1,36 +1,181 @@
 #include "engine/form_vorn.h"
+#include "render/minimum_window_size.h"
+#include "settings/stored_text.h"
 
-// Until options are stored between runs, every start is a first start with
-// the defaults.
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString kOptions = QStringLiteral("Options");
+const QString kScores = QStringLiteral("Scores");
+
+// The score server of our own that a store without one names.
+const QString kDefaultWebServer = QStringLiteral("scores.zonkoflarq.example.org");
+
+// The main window's designed outer size, in pixels.
+constexpr int kDesignWidth = 450;
+constexpr int kDesignHeight = 550;
+
+class OptionReader
+{
+public:
+    OptionReader(const platform::SettingsStore &store, const QString &section)
+        : m_store(store), m_section(section)
+    {
+    }
+
+    // On exactly when the text is "Yes".
+    bool flag(const QString &key, bool absent) const
+    {
+        const auto text = m_store.value(m_section, key);
+        return text ? storedtext::isYes(*text) : absent;
+    }
+
+    QString text(const QString &key, const QString &absent) const
+    {
+        return m_store.value(m_section, key).value_or(absent);
+    }
+
+    // A number that is not a whole number, does not fit the width it is
+    // kept in or is not one the game can use gets the default, so a
+    // damaged value never reaches the game.
+    template <typename Int>
+    Int number(const QString &key, Int fallback, const std::function<bool(Int)> &usable) const
+    {
+        const auto text = m_store.value(m_section, key);
+        if (!text)
+            return fallback;
+        const std::optional<Int> value = storedtext::wholeNumberOf<Int>(*text);
+        return value && usable(*value) ? *value : fallback;
+    }
+
+private:
+    const platform::SettingsStore &m_store;
+    QString m_section;
+};
+
+// Twips to pixels, to the nearest pixel and an exact half to the even one.
+int pixelsOf(std::int64_t twips, int twipsPerPixel)
+{
+    return int(std::nearbyint(double(twips) / twipsPerPixel));
+}
+
+} // namespace
+
 void FormVorn::LoadSettings()
 {
+    platform::SettingsStore &store = m_platform.settingsStore();
+    store.load();
+    const OptionReader options(store, kOptions);
+
     m_bStartUp = false;
-    m_iTwipsPerPixel = std::int16_t(m_platform.twipsPerPixel());
+    m_iTwipsPerPixel = std::int16_t(std::clamp(m_platform.twipsPerPixel(), 1, 1440));
+    // The random source was seeded from the platform's clock when the window
+    // was built, before anything drew from it.
     CurrentPosition = 0;
 
-    m_bFirstTime = true;
-    m_iStartLevel = 1;
-    StartLevelPuzzle = 1;
-    m_iMaxLevelPuzzle = 1;
-    GameMode = mode::Puzzle;
+    m_bSoundEffects = options.flag(QStringLiteral("Sound"), true);
+    m_bMusic = options.flag(QStringLiteral("Music"), true);
+    CheckAudioDevice();
+
+    m_bFirstTime = options.flag(QStringLiteral("FirstTime"), true);
+    // Any start level from 1 up is played (the levels beyond the speed
+    // tables keep their last speed); 0 and below are not levels.
+    const std::function<bool(std::int16_t)> isLevel = [](std::int16_t level) { return level >= 1; };
+    m_iStartLevel = options.number<std::int16_t>(QStringLiteral("StartLevel"), 1, isLevel);
+    StartLevelPuzzle = options.number<std::int16_t>(QStringLiteral("StartLevelPuzzle"), 1, isLevel);
+    m_iMaxLevelPuzzle = options.number<std::int16_t>(QStringLiteral("MaxLevelPuzzle"), 1, isLevel);
+    // Written as "gameMode": the same key, matched without regard to case.
+    GameMode = options.number<std::int32_t>(QStringLiteral("GameMode"), 1,
+                                            [](std::int32_t mode) { return mode == 0 || mode == 1; });
     LabelBlocksHead->setText(QStringLiteral("Blocks"));
-    m_iControl = 1;
-    m_iBlockColour = 2;
+
+    // 1 keyboard, 2 mouse.
+    m_iControl = options.number<std::int32_t>(QStringLiteral("Control"), 1,
+                                              [](std::int32_t device) { return device == 1 || device == 2; });
+    m_iBlockColour = options.number<std::int16_t>(QStringLiteral("BlockColour"), 2,
+                                                  [](std::int16_t scheme) { return scheme >= 1 && scheme <= 5; });
+    WebServer = options.text(QStringLiteral("WebServer"), kDefaultWebServer);
+
+    // Sizes in twips, kept in 32 bits: a maximized window on a large screen
+    // is wider than 16 bits of twips. 0 keeps the designed size; a negative
+    // size, or one larger than the screen, gets the default.
+    platform::MainWindow &window = m_platform.mainWindow();
+    auto sizeFits = [this](int screen) {
+        return [this, screen](std::int32_t twips) {
+            return twips >= 0 && (screen <= 0 || pixelsOf(twips, m_iTwipsPerPixel) <= screen);
+        };
+    };
+    const std::int32_t initWidth = options.number<std::int32_t>(
+        QStringLiteral("InitWidth"), kDesignWidth * m_iTwipsPerPixel, sizeFits(window.screenWidth()));
+    const std::int32_t initHeight = options.number<std::int32_t>(
+        QStringLiteral("InitHeight"), kDesignHeight * m_iTwipsPerPixel, sizeFits(window.screenHeight()));
+    const bool initMaximized = options.flag(QStringLiteral("InitMaximized"), false);
+
+    m_sURL = OptionReader(store, kScores).text(QStringLiteral("URL"), QString());
+
+    ReadHighScores();
+
+    ApplyOptionsToMenu();
 
     m_iState = state::StartUpScreen;
     ResetGame();
-    ShowMessage(QString(), 21);
+    ShowMessage(QString(), kMessageFontSize);
 
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
 
-    platform::MainWindow &window = m_platform.mainWindow();
-    window.setMinimumOuterSize(5775 / m_iTwipsPerPixel, 6525 / m_iTwipsPerPixel);
-    window.setOuterSize(450, 550);
+    const MinimumWindowSize minimum = minimumWindowSize(m_iTwipsPerPixel);
+    window.setMinimumOuterSize(minimum.width, minimum.height);
+    int width = kDesignWidth;
+    int height = kDesignHeight;
+    if (!initMaximized) {
+        if (initWidth != 0)
+            width = pixelsOf(initWidth, m_iTwipsPerPixel);
+        if (initHeight != 0)
+            height = pixelsOf(initHeight, m_iTwipsPerPixel);
+    }
+    window.setOuterSize(width, height);
+    // A window that opens maximized returns to its designed size, centred,
+    // when the player restores it.
     window.centreOnScreen();
+    if (initMaximized)
+        window.setMaximized();
 
     m_bStartUp = true;
     StartNewTimer(0);
 }
 
-void FormVorn::SaveSettings() {}
+void FormVorn::SaveSettings()
+{
+    platform::SettingsStore &store = m_platform.settingsStore();
+    auto option = [&store](const QString &key, const QString &text) {
+        store.setValue(kOptions, key, text);
+    };
+    option(QStringLiteral("FirstTime"), storedtext::yesNo(false));
+    option(QStringLiteral("Sound"), storedtext::yesNo(m_bSoundEffects));
+    option(QStringLiteral("Music"), storedtext::yesNo(m_bMusic));
+    option(QStringLiteral("StartLevel"), storedtext::number(m_iStartLevel));
+    option(QStringLiteral("StartLevelPuzzle"), storedtext::number(StartLevelPuzzle));
+    option(QStringLiteral("MaxLevelPuzzle"), storedtext::number(m_iMaxLevelPuzzle));
+    option(QStringLiteral("gameMode"), storedtext::number(GameMode));
+    option(QStringLiteral("Control"), storedtext::number(m_iControl));
+    option(QStringLiteral("BlockColour"), storedtext::number(m_iBlockColour));
+    option(QStringLiteral("WebServer"), WebServer);
+    store.setValue(kScores, QStringLiteral("URL"), m_sURL);
+    WriteHighScores();
+
+    // A minimized window has no size worth keeping: the last one stays.
+    const platform::MainWindow &window = m_platform.mainWindow();
+    if (!window.isMinimized()) {
+        option(QStringLiteral("InitWidth"),
+               storedtext::number(std::int64_t(window.outerWidth()) * m_iTwipsPerPixel));
+        option(QStringLiteral("InitHeight"),
+               storedtext::number(std::int64_t(window.outerHeight()) * m_iTwipsPerPixel));
+    }
+    option(QStringLiteral("InitMaximized"),
+           storedtext::yesNo(window.isMaximized() && !window.isMinimized()));
+
+    store.save();
+}

@@ -5,17 +5,5 @@ void FormVorn::Form_Load()
     BuildTables();
     m_platform.mainWindow().setTitle(ApplicationName() + QStringLiteral(" v") + CurrentVersion());
     LoadSettings();
-}
-
-void FormVorn::Form_QueryUnload()
-{
-    StopOldTimer();
-    SaveName();
-    StopMusic();
-}
-
-// Until the shell has its own shutdown, Exit closes the window like its close box.
-void FormVorn::ExitProgram()
-{
-    Form_QueryUnload();
+    m_bLoaded = true;
 }

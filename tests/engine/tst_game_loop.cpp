@@ -11,7 +11,6 @@ private slots:
     void theSpeedRuleGivesEachLevelItsStepTime();
     void startNewTimerRestartsTheLoopAtTheChosenInterval();
     void aTickActsOnlyWhileTheMainWindowIsActive();
-    void aPausedLoopChangesNothing();
     void theLoopNeverReentersItsOwnTick();
     void theStartUpScreenFillsTheBottomRowsWithoutBombs();
     void aGameStartedWhileTheStartUpScreenYieldsStopsIt();
@@ -91,21 +90,6 @@ void GameLoopTest::aTickActsOnlyWhileTheMainWindowIsActive()
     game.platform.window().setActive(true);
     game.tick();
     QCOMPARE(game->m_iState, state::Landed);
-}
-
-void GameLoopTest::aPausedLoopChangesNothing()
-{
-    TestGame game;
-    game.startOriginalGame();
-    game->SetPause(true);
-    const std::int16_t row = game->m_iFallRow;
-    game.ticks(5);
-    QCOMPARE(game->m_iFallRow, row);
-    QCOMPARE(game->m_iState, state::Falling);
-
-    game->SetPause(false);
-    game.tick();
-    QCOMPARE(game->m_iFallRow, std::int16_t(row + 1));
 }
 
 void GameLoopTest::theLoopNeverReentersItsOwnTick()

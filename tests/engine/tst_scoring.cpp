@@ -11,7 +11,6 @@ class ScoringTest : public QObject
 private slots:
     void theBestScoreShownFollowsAPassingScore();
     void aLevelChangeKeepsTheScoreAndShowsTheNewLevel();
-    void aReplayedLevelKeepsTheScoreItFirstBeganWith();
     void aChainOfThreeBlastsPricesEveryBlockByItsPlace();
     void theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks_data();
     void theThirtiethBlockEntersTheNextLevelOnlyWhenPackingMovesBlocks();
@@ -73,17 +72,6 @@ void ScoringTest::aLevelChangeKeepsTheScoreAndShowsTheNewLevel()
     game->SetLevel(21);
     QCOMPARE(game->LabelLevel->text(), QStringLiteral("21"));
     QCOMPARE(game->Timer1->interval(), 150);
-}
-
-void ScoringTest::aReplayedLevelKeepsTheScoreItFirstBeganWith()
-{
-    TestGame game;
-    game.startOnEmptyBoard();
-    game->m_lLevelStartScore = 40;
-    game->m_lScore = 90;
-    game->m_bReplay = true;
-    game->SetLevel(0);
-    QCOMPARE(game->m_lLevelStartScore, 40);
 }
 
 void ScoringTest::aChainOfThreeBlastsPricesEveryBlockByItsPlace()

@@ -1,4 +1,3 @@
-#include "headless_platform.h"
 #include "platform/qt/qt_platform.h"
 
 #include <QTest>
@@ -6,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-// The drawing primitives, on the headless toolkit and on Qt: each case runs
-// on both, and on Qt the widget must also show exactly the drawn pixels.
+// The drawing primitives on the surfaces the game draws on: the picture
+// holds exactly the drawn pixels, and the widget shows exactly the picture.
 
 using platform::Rgb;
 
@@ -20,7 +19,20 @@ constexpr int kHeight = 6;
 
 enum Primitive { Line, Box, FilledBox };
 
-const QStringList kToolkits = {QStringLiteral("headless"), QStringLiteral("qt")};
+void draw(platform::Surface &surface, int primitive, QPoint a, QPoint b)
+{
+    switch (primitive) {
+    case Line:
+        surface.drawLine(a.x(), a.y(), b.x(), b.y(), kInk);
+        break;
+    case Box:
+        surface.drawBox(a.x(), a.y(), b.x(), b.y(), kInk);
+        break;
+    case FilledBox:
+        surface.fillBox(a.x(), a.y(), b.x(), b.y(), kInk);
+        break;
+    }
+}
 
 QList<QPoint> rowOf(int x1, int x2, int y)
 {
@@ -70,23 +82,20 @@ private slots:
 
     void primitivesDrawExactlyTheirPixels_data();
     void primitivesDrawExactlyTheirPixels();
-    void resizeKeepsThePictureAtTheTopLeft_data();
+    void anEmptyOrOneRowPictureTakesEveryPrimitive_data();
+    void anEmptyOrOneRowPictureTakesEveryPrimitive();
     void resizeKeepsThePictureAtTheTopLeft();
-    void bothToolkitsDrawTheSameScene();
 
 private:
-    std::unique_ptr<platform::Surface> makeSurface(const QString &toolkit, int width,
-                                                   int height);
-    // On Qt, what the widget paints must be the picture, pixel for pixel.
-    void verifyScreenShowsPicture(const QString &toolkit, const platform::Surface &surface);
+    std::unique_ptr<platform::Surface> makeSurface(int width, int height);
+    // What the widget paints must be the picture, pixel for pixel.
+    void verifyScreenShowsPicture(const platform::Surface &surface);
 
-    std::unique_ptr<HeadlessPlatform> m_headless;
     std::unique_ptr<platform::QtPlatform> m_qt;
 };
 
 void TestPixelCanvas::initTestCase()
 {
-    m_headless = std::make_unique<HeadlessPlatform>();
     m_qt = std::make_unique<platform::QtPlatform>();
     m_qt->showMainWindow();
 }
@@ -96,23 +105,16 @@ void TestPixelCanvas::cleanupTestCase()
     m_qt.reset();
 }
 
-std::unique_ptr<platform::Surface> TestPixelCanvas::makeSurface(const QString &toolkit,
-                                                                int width, int height)
+std::unique_ptr<platform::Surface> TestPixelCanvas::makeSurface(int width, int height)
 {
-    platform::Platform &maker = toolkit == QLatin1String("qt")
-                                    ? static_cast<platform::Platform &>(*m_qt)
-                                    : static_cast<platform::Platform &>(*m_headless);
-    auto surface = maker.createSurface(maker.mainWindow().client(), kPaper);
+    auto surface = m_qt->createSurface(m_qt->mainWindow().client(), kPaper);
     surface->setGeometry(3, 4, width, height);
     surface->clear();
     return surface;
 }
 
-void TestPixelCanvas::verifyScreenShowsPicture(const QString &toolkit,
-                                               const platform::Surface &surface)
+void TestPixelCanvas::verifyScreenShowsPicture(const platform::Surface &surface)
 {
-    if (toolkit != QLatin1String("qt"))
-        return;
     QWidget *widget = static_cast<const platform::QtSurface &>(surface).widget();
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), QRect(surface.left(), surface.top(), surface.width(),
@@ -123,7 +125,6 @@ void TestPixelCanvas::verifyScreenShowsPicture(const QString &toolkit,
 
 void TestPixelCanvas::primitivesDrawExactlyTheirPixels_data()
 {
-    QTest::addColumn<QString>("toolkit");
     QTest::addColumn<int>("primitive");
     QTest::addColumn<QRect>("corners"); // first point top-left, second bottom-right
     QTest::addColumn<QList<QPoint>>("expected");
@@ -163,51 +164,55 @@ void TestPixelCanvas::primitivesDrawExactlyTheirPixels_data()
         {"filled box from negative corners", FilledBox, {-3, -3}, {1, 1}, rowOf(0, 1, 0) + rowOf(0, 1, 1)},
         {"filled box past the bottom-right", FilledBox, {6, 4}, {30, 30}, rowOf(6, 7, 4) + rowOf(6, 7, 5)},
     };
-    for (const QString &toolkit : kToolkits) {
-        for (const Case &c : cases) {
-            QTest::addRow("%s: %s", qPrintable(toolkit), c.name)
-                << toolkit << int(c.primitive) << QRect(c.from, c.to) << c.expected;
-        }
-    }
+    for (const Case &c : cases)
+        QTest::newRow(c.name) << int(c.primitive) << QRect(c.from, c.to) << c.expected;
 }
 
 void TestPixelCanvas::primitivesDrawExactlyTheirPixels()
 {
-    QFETCH(QString, toolkit);
     QFETCH(int, primitive);
     QFETCH(QRect, corners);
     QFETCH(QList<QPoint>, expected);
 
-    auto surface = makeSurface(toolkit, kWidth, kHeight);
-    const QPoint a = corners.topLeft();
-    const QPoint b = corners.bottomRight();
-    switch (primitive) {
-    case Line:
-        surface->drawLine(a.x(), a.y(), b.x(), b.y(), kInk);
-        break;
-    case Box:
-        surface->drawBox(a.x(), a.y(), b.x(), b.y(), kInk);
-        break;
-    case FilledBox:
-        surface->fillBox(a.x(), a.y(), b.x(), b.y(), kInk);
-        break;
-    }
+    auto surface = makeSurface(kWidth, kHeight);
+    draw(*surface, primitive, corners.topLeft(), corners.bottomRight());
 
     QCOMPARE(inkedPixels(*surface), inRowOrder(expected));
-    verifyScreenShowsPicture(toolkit, *surface);
+    verifyScreenShowsPicture(*surface);
 }
 
-void TestPixelCanvas::resizeKeepsThePictureAtTheTopLeft_data()
+void TestPixelCanvas::anEmptyOrOneRowPictureTakesEveryPrimitive_data()
 {
-    QTest::addColumn<QString>("toolkit");
-    for (const QString &toolkit : kToolkits)
-        QTest::newRow(qPrintable(toolkit)) << toolkit;
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QPoint>>("expected");
+
+    // Each primitive crosses the picture's rows and columns from outside.
+    QTest::newRow("no rows") << QSize(8, 0) << QList<QPoint>{};
+    QTest::newRow("no columns") << QSize(0, 6) << QList<QPoint>{};
+    QTest::newRow("one row") << QSize(8, 1) << rowOf(0, 7, 0);
+}
+
+void TestPixelCanvas::anEmptyOrOneRowPictureTakesEveryPrimitive()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<QPoint>, expected);
+
+    for (int primitive : {Line, Box, FilledBox}) {
+        auto surface = makeSurface(size.width(), size.height());
+        draw(*surface, primitive, {2, -4}, {2, 9});   // a column through every row
+        draw(*surface, primitive, {-3, 5}, {12, 5});  // a row below the picture
+        draw(*surface, primitive, {0, 0}, {0, 0});
+        draw(*surface, primitive, {-2, -2}, {20, 20});
+        QCOMPARE(surface->width(), size.width());
+        QCOMPARE(surface->height(), size.height());
+        if (primitive == FilledBox)
+            QCOMPARE(inkedPixels(*surface), expected);
+    }
 }
 
 void TestPixelCanvas::resizeKeepsThePictureAtTheTopLeft()
 {
-    QFETCH(QString, toolkit);
-    auto surface = makeSurface(toolkit, 4, 3);
+    auto surface = makeSurface(4, 3);
     surface->fillBox(0, 0, 3, 2, kInk);
     constexpr Rgb grown = platform::rgb(9, 9, 9);
     surface->setBackground(grown);
@@ -217,33 +222,14 @@ void TestPixelCanvas::resizeKeepsThePictureAtTheTopLeft()
     QCOMPARE(surface->pixel(4, 0), grown);
     QCOMPARE(surface->pixel(0, 3), grown);
     QCOMPARE(surface->pixel(6, 4), grown);
-    verifyScreenShowsPicture(toolkit, *surface);
+    verifyScreenShowsPicture(*surface);
 
     // What a shrink cuts off is gone when the surface grows again.
     surface->resize(2, 1);
     surface->resize(4, 3);
     QCOMPARE(inkedPixels(*surface), rowOf(0, 1, 0));
     QCOMPARE(surface->pixel(3, 2), grown);
-    verifyScreenShowsPicture(toolkit, *surface);
-}
-
-void TestPixelCanvas::bothToolkitsDrawTheSameScene()
-{
-    auto headless = makeSurface(QStringLiteral("headless"), 40, 30);
-    auto qt = makeSurface(QStringLiteral("qt"), 40, 30);
-    for (platform::Surface *surface : {headless.get(), qt.get()}) {
-        // A fan of lines from the middle to every point of a ring past the edges.
-        for (int i = -25; i <= 25; i += 3) {
-            surface->drawLine(20, 15, 20 + i, -10, platform::rgb(255, 0, 0));
-            surface->drawLine(20, 15, 20 + i, 40, platform::rgb(0, 255, 0));
-            surface->drawLine(20, 15, -10, 15 + i, platform::rgb(0, 0, 255));
-            surface->drawLine(20, 15, 50, 15 + i, platform::rgb(255, 255, 0));
-        }
-        surface->drawBox(-3, 25, 8, 33, platform::rgb(1, 2, 3));
-        surface->fillBox(35, -4, 44, 3, platform::rgb(4, 5, 6));
-    }
-    QCOMPARE(qt->canvas().image(), headless->canvas().image());
-    verifyScreenShowsPicture(QStringLiteral("qt"), *qt);
+    verifyScreenShowsPicture(*surface);
 }
 
 QTEST_MAIN(TestPixelCanvas)

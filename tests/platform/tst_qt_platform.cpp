@@ -283,8 +283,6 @@ void TestQtPlatform::laterSurfacesLieAboveEarlierOnes()
     };
 
     QCOMPARE(shownColour(15), QColor(0, 0, 255));
-    first->raise();
-    QCOMPARE(shownColour(15), QColor(255, 0, 0));
     first->hide();
     QCOMPARE(shownColour(5), QColor(0, 0, 0));
     QCOMPARE(shownColour(15), QColor(0, 0, 255));
@@ -368,7 +366,7 @@ void TestQtPlatform::labelLinesAreOneFontHeightApart()
 void TestQtPlatform::aTimerRunsOnlyWhileEnabledAtItsInterval()
 {
     auto timer = m_toolkit->createTimer();
-    QTimer &underneath = static_cast<platform::QtTimer &>(*timer).qtTimer();
+    QTimer &underneath = static_cast<platform::QtTimer &>(*timer);
     QCOMPARE(underneath.timerType(), Qt::PreciseTimer);
 
     timer->setInterval(20);
@@ -394,7 +392,7 @@ void TestQtPlatform::aTickWhileDisabledRunsNoHandler()
     auto timer = m_toolkit->createTimer();
     int ticks = 0;
     timer->onTimeout = [&] { ++ticks; };
-    QTimer &underneath = static_cast<platform::QtTimer &>(*timer).qtTimer();
+    QTimer &underneath = static_cast<platform::QtTimer &>(*timer);
 
     QMetaObject::invokeMethod(&underneath, "timeout");
     QCOMPARE(ticks, 0);
@@ -409,7 +407,7 @@ void TestQtPlatform::aTickWhileDisabledRunsNoHandler()
 void TestQtPlatform::aHandlerThatYieldsIsNotEnteredAgainByItsTimer()
 {
     auto timer = m_toolkit->createTimer();
-    QTimer &underneath = static_cast<platform::QtTimer &>(*timer).qtTimer();
+    QTimer &underneath = static_cast<platform::QtTimer &>(*timer);
     int depth = 0;
     int deepest = 0;
     int ticks = 0;

@@ -2,8 +2,6 @@
 
 #include <QtTest>
 
-#include <cmath>
-
 using platform::rgb;
 
 // A 294 × 420 board: the panel centres in its upper 252 pixels.
@@ -17,17 +15,6 @@ static QRect geometry(const platform::Control &control)
 {
     return QRect(control.left(), control.top(), control.width(), control.height());
 }
-
-// Where the panel belongs on a board of the given size.
-static QRect panelFor(QSize content, int boardWidth, int boardHeight)
-{
-    const int width = content.width() + 16;
-    const int height = content.height() + 16;
-    return QRect(int(std::nearbyint((boardWidth - width) / 2.0)),
-                 int(std::nearbyint((boardHeight * 3 - height * 5) / 10.0)), width, height);
-}
-
-static QSize sizeOf(const platform::Control &control) { return {control.width(), control.height()}; }
 
 class MessageOverlayTest : public QObject
 {
@@ -47,42 +34,46 @@ void MessageOverlayTest::aTextGetsAPanelCentredInTheUpperPartOfTheBoard_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QRect>("panel");
 
-    QTest::newRow("one line") << QStringLiteral("Paused") << 21;
-    QTest::newRow("level announced") << QStringLiteral("Level 2\r\n\r\nPress Enter to Start") << 13;
-    QTest::newRow("level completed") << QStringLiteral("Level Completed\r\n\r\n\r\nClick Mouse") << 13;
+    // The label plus 8 pixels all round, centred across the 294-pixel board,
+    // its middle at 30 % of the 420-pixel height.
+    QTest::newRow("one line") << QStringLiteral("Paused") << 21 << QRect(89, 102, 116, 47);
+    QTest::newRow("level announced") << QStringLiteral("Level 2\r\n\r\nPress Enter to Start") << 13
+                                     << QRect(60, 90, 175, 73);
+    QTest::newRow("level completed")
+        << QStringLiteral("Level Completed\r\n\r\n\r\nClick Mouse") << 13 << QRect(71, 80, 152, 92);
     // Wider than the board: a negative left, and the board clips the panel.
     QTest::newRow("wider than the board")
-        << QStringLiteral("Remove the blinking block, then remove it again") << 21;
+        << QStringLiteral("Remove the blinking block, then remove it again") << 21 << QRect(-182, 102, 658, 47);
 }
 
 void MessageOverlayTest::aTextGetsAPanelCentredInTheUpperPartOfTheBoard()
 {
     QFETCH(QString, caption);
     QFETCH(int, fontSize);
+    QFETCH(QRect, panel);
     TestGame game;
     layOutBoard(game);
     game->ShowMessage(caption, std::int16_t(fontSize));
 
     const platform::Label &label = *game->LabelMessage;
-    const platform::Surface &panel = *game->PictureMessage;
-    QVERIFY(panel.isVisible());
+    const platform::Surface &shown = *game->PictureMessage;
+    QVERIFY(shown.isVisible());
     QVERIFY(label.isVisible());
     QVERIFY(!game->ImageMessage->isVisible());
     QCOMPARE(label.text(), caption);
     QCOMPARE(label.font().pointSizeF(), double(fontSize));
     QCOMPARE(QPoint(label.left(), label.top()), QPoint(8, 8));
-    QCOMPARE(geometry(panel), panelFor(sizeOf(label), 294, 420));
-    if (label.width() + 16 > 294)
-        QVERIFY(panel.left() < 0);
+    QCOMPARE(geometry(shown), panel);
 
     // A (48, 48, 48) border around the panel's (24, 24, 24).
-    const int right = panel.width() - 1;
-    const int bottom = panel.height() - 1;
+    const int right = shown.width() - 1;
+    const int bottom = shown.height() - 1;
     for (QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
-        QCOMPARE(panel.pixel(corner.x(), corner.y()), rgb(48, 48, 48));
-    QCOMPARE(panel.pixel(1, 1), rgb(24, 24, 24));
-    QCOMPARE(panel.pixel(right - 1, bottom - 1), rgb(24, 24, 24));
+        QCOMPARE(shown.pixel(corner.x(), corner.y()), rgb(48, 48, 48));
+    QCOMPARE(shown.pixel(1, 1), rgb(24, 24, 24));
+    QCOMPARE(shown.pixel(right - 1, bottom - 1), rgb(24, 24, 24));
 }
 
 void MessageOverlayTest::theLogoGetsAPanelOfItsOwnSize()
@@ -106,12 +97,13 @@ void MessageOverlayTest::theLogoAfterAnUnclearedTextIsSizedToTheHiddenLabel()
     TestGame game;
     layOutBoard(game);
     game->ShowMessage(QStringLiteral("Game Over"), 21);
-    const QSize label = sizeOf(*game->LabelMessage);
+    const QRect textPanel = geometry(*game->PictureMessage);
     game->ShowMessage(QStringLiteral("vorn"), 21);
 
     QVERIFY(!game->LabelMessage->isVisible());
     QVERIFY(game->ImageMessage->isVisible());
-    QCOMPARE(geometry(*game->PictureMessage), panelFor(label, 294, 420));
+    QCOMPARE(textPanel, QRect(64, 102, 165, 47));
+    QCOMPARE(geometry(*game->PictureMessage), textPanel);
 }
 
 void MessageOverlayTest::theEmptyCaptionHidesThePanel_data()
@@ -148,8 +140,10 @@ void MessageOverlayTest::aResizeLaysThePanelOutAgainstTheBoardBeforeItsCellsAreR
     game->ShowMessage(QStringLiteral("Paused"), 21);
     layOutBoard(game);
 
-    // The board measured 429 × 0.7 = 300 by 429 before its cells were made even.
-    QCOMPARE(geometry(*game->PictureMessage), panelFor(sizeOf(*game->LabelMessage), 300, 429));
+    // The board measured 429 × 0.7 = 300 by 429 before its cells were made
+    // even: the panel sits 3 pixels further right and 3 lower than on the
+    // 294 × 420 board.
+    QCOMPARE(geometry(*game->PictureMessage), QRect(92, 105, 116, 47));
 }
 
 QTEST_MAIN(MessageOverlayTest)

@@ -1,7 +1,5 @@
 #include "headless_platform.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 HeadlessMainWindow::HeadlessMainWindow()
@@ -27,6 +25,27 @@ void HeadlessMainWindow::resizeClient(int width, int height)
     m_client.setGeometry(0, 0, width, height);
     if (onResize)
         onResize();
+}
+
+void MemorySettingsStore::load()
+{
+    m_document = platform::StoreDocument();
+    if (!fileExists)
+        return;
+    if (auto document = platform::StoreDocument::parse(file))
+        m_document = std::move(*document);
+    else
+        keptCopy = file;
+}
+
+bool MemorySettingsStore::save()
+{
+    if (!writable)
+        return false;
+    file = m_document.toBytes();
+    fileExists = true;
+    ++saves;
+    return true;
 }
 
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
@@ -199,6 +218,15 @@ void HeadlessPlatform::showModal()
     m_window.setActive(wasActive);
 }
 
+void HeadlessPlatform::openDocument(const QString &address,
+                                    std::function<void(platform::LaunchOutcome)> outcome)
+{
+    const std::size_t launch = openedDocuments.size();
+    openedDocuments.push_back(address);
+    outcome(launch < launchOutcomes.size() ? launchOutcomes[launch]
+                                           : platform::LaunchOutcome::Started);
+}
+
 void HeadlessPlatform::atYield(int n, std::function<void()> action)
 {
     m_queued.emplace(m_yields + std::max(n, 1), std::move(action));
@@ -215,32 +243,4 @@ void HeadlessPlatform::yield()
     m_queued.erase(due.first, due.second);
     for (auto &action : actions)
         action();
-}
-
-QImage HeadlessPlatform::composite() const
-{
-    auto &window = const_cast<HeadlessMainWindow &>(m_window);
-    QImage image = window.client().canvas().image().copy();
-    compositeChildren(image, window.client(), 0, 0);
-    return image;
-}
-
-void HeadlessPlatform::compositeChildren(QImage &into, const platform::Surface &parent, int x,
-                                         int y) const
-{
-    for (const Child &child : m_children) {
-        if (child.parent != &parent || !child.control->isVisible())
-            continue;
-        const int cx = x + child.control->left();
-        const int cy = y + child.control->top();
-        QPainter painter(&into);
-        painter.setClipRect(QRect(x, y, parent.width(), parent.height()));
-        if (auto *surface = dynamic_cast<const platform::Surface *>(child.control)) {
-            painter.drawImage(cx, cy, surface->canvas().image());
-            painter.end();
-            compositeChildren(into, *surface, cx, cy);
-        } else if (auto *view = dynamic_cast<const platform::ImageView *>(child.control)) {
-            painter.drawImage(cx, cy, view->picture());
-        }
-    }
 }

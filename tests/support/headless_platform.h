@@ -17,24 +17,14 @@
 class HeadlessTimer : public platform::Timer
 {
 public:
-    // Runs the handler as the toolkit would: only while enabled, and never
-    // inside the same timer's own handler.
-    bool fire()
-    {
-        if (!isEnabled() || m_running || !onTimeout)
-            return false;
-        m_running = true;
-        onTimeout();
-        m_running = false;
-        return true;
-    }
+    // An interval has passed: the handler runs as the toolkit would run it.
+    bool fire() { return deliverTick(); }
     int restarts() const { return m_restarts; }
 
 protected:
     void restart() override { ++m_restarts; }
 
 private:
-    bool m_running = false;
     int m_restarts = 0;
 };
 
@@ -82,7 +72,9 @@ public:
     int outerHeight() const override { return m_client.height() + m_frameHeight; }
     void setOuterSize(int width, int height) override;
     void setMinimumOuterSize(int width, int height) override;
-    void centreOnScreen() override {}
+    void centreOnScreen() override { ++m_centred; }
+    int screenWidth() const override { return m_screenWidth; }
+    int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
 
     // Test controls.
@@ -91,6 +83,9 @@ public:
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
     void moveTo(int left, int top) { m_left = left; m_top = top; }
+    void setScreen(int width, int height) { m_screenWidth = width; m_screenHeight = height; }
+    void setMaximizedState(bool maximized) { m_maximized = maximized; }
+    int centred() const { return m_centred; }
     // Resizes the client area as the window system would, then reports it.
     void resizeClient(int width, int height);
     void pressKey(int key, int shift = 0)
@@ -111,6 +106,24 @@ private:
     int m_frameHeight = 0;
     int m_minWidth = 0;
     int m_minHeight = 0;
+    int m_screenWidth = 1280;
+    int m_screenHeight = 1024;
+    int m_centred = 0;
+};
+
+// A settings store whose "file" is a byte array in memory. A damaged file
+// is kept aside in keptCopy, as the real store keeps it beside the file.
+class MemorySettingsStore : public platform::SettingsStore
+{
+public:
+    void load() override;
+    bool save() override;
+
+    QByteArray file;
+    bool fileExists = false;
+    bool writable = true;
+    int saves = 0;
+    QByteArray keptCopy;
 };
 
 class RecordingAudio : public platform::AudioOutput
@@ -220,11 +233,22 @@ public:
     void setClipboardText(const QString &text) override { clipboard = text; }
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
+    void openDocument(const QString &address,
+                      std::function<void(platform::LaunchOutcome)> outcome) override;
+    void endProgram() override { ++ends; }
     void yield() override;
     std::uint64_t randomSeed() override { return m_seed; }
-    int twipsPerPixel() const override { return 15; }
+    int twipsPerPixel() const override { return m_twipsPerPixel; }
+    platform::SettingsStore &settingsStore() override { return *m_store; }
+    QDateTime currentDateTime() const override { return clock; }
 
     HeadlessMainWindow &window() { return m_window; }
+    // The store the game reads and writes; an empty one in memory unless a
+    // test puts its own in place before the game loads.
+    MemorySettingsStore &memoryStore() { return m_memoryStore; }
+    void useStore(platform::SettingsStore &store) { m_store = &store; }
+    void setTwipsPerPixel(int twips) { m_twipsPerPixel = twips; }
+    QDateTime clock{QDate(2024, 3, 5), QTime(14, 30, 15)};
     RecordingAudio &recorder() { return m_audio; }
 
     // Runs action at the n-th yield from now (1: the next one).
@@ -269,10 +293,12 @@ public:
     // every menu on the way to it are enabled. False if it could not be chosen.
     bool chooseMenu(const QStringList &captions);
 
-    // The client area as seen on screen: every visible surface, label and
-    // picture drawn over its parent in stacking order (labels as their
-    // text-colour boxes are left out: only surfaces and pictures count).
-    QImage composite() const;
+    // Addresses handed to the default programs, and how the next launches
+    // end, in order (Started once they run out). Outcomes are reported at once.
+    std::vector<QString> openedDocuments;
+    std::vector<platform::LaunchOutcome> launchOutcomes;
+    // How often the program was ended.
+    int ends = 0;
 
 private:
     friend class HeadlessDialog;
@@ -283,9 +309,11 @@ private:
         platform::Control *control;
         const platform::Surface *parent;
     };
-    void compositeChildren(QImage &into, const platform::Surface &parent, int x, int y) const;
 
     std::uint64_t m_seed;
+    int m_twipsPerPixel = 15;
+    MemorySettingsStore m_memoryStore;
+    platform::SettingsStore *m_store = &m_memoryStore;
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
     std::vector<Child> m_children;

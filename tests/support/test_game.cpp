@@ -3,14 +3,25 @@
 TestGame::TestGame(std::uint64_t seed, bool load) : platform(seed)
 {
     form = std::make_unique<FormVorn>(platform);
-    if (load) {
-        form->Form_Load();
-        // Showing the window lays it out for the first time.
-        auto &client = platform.window().client();
-        platform.window().resizeClient(client.width(), client.height());
-    }
+    if (load)
+        this->load();
     else
         form->BuildTables();
+}
+
+void TestGame::load()
+{
+    form->Form_Load();
+    // Showing the window lays it out for the first time.
+    auto &client = platform.window().client();
+    platform.window().resizeClient(client.width(), client.height());
+}
+
+void TestGame::loadOver(const QByteArray &storedFile)
+{
+    platform.memoryStore().file = storedFile;
+    platform.memoryStore().fileExists = true;
+    load();
 }
 
 void TestGame::startOriginalGame()

@@ -11,6 +11,9 @@
 struct TestGame
 {
     explicit TestGame(std::uint64_t seed = 1, bool load = true);
+    // Loads the game as at start-up; with a file, over a store holding it.
+    void load();
+    void loadOver(const QByteArray &storedFile);
 
     HeadlessPlatform platform;
     std::unique_ptr<FormVorn> form;

@@ -86,6 +86,18 @@ void QtMainWindow::centreOnScreen()
                    area.y() + (area.height() - outer.height()) / 2);
 }
 
+int QtMainWindow::screenWidth() const
+{
+    const QScreen *screen = m_window->screen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int QtMainWindow::screenHeight() const
+{
+    const QScreen *screen = m_window->screen();
+    return screen ? screen->geometry().height() : 0;
+}
+
 void QtMainWindow::setMaximized()
 {
     m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized)

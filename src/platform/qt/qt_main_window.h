@@ -36,6 +36,8 @@ public:
     void setOuterSize(int width, int height) override;
     void setMinimumOuterSize(int width, int height) override;
     void centreOnScreen() override;
+    int screenWidth() const override;
+    int screenHeight() const override;
     void setMaximized() override;
 
     QMainWindow &widget();

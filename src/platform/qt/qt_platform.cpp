@@ -30,9 +30,24 @@ QWidget *widgetOf(Surface &surface)
     return static_cast<QtSurface &>(surface).widget();
 }
 
+// Swallows every event once the program has ended, so that no timer, key,
+// paint or launcher report reaches a handler between the end and the
+// return from the event loop. Deleting objects is not a handler: it goes on.
+class EndBarrier : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() != QEvent::DeferredDelete;
+    }
+};
+
 } // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform()
+{
+    m_termination.onRequested = [this] { m_window.closing(); };
+}
 QtPlatform::~QtPlatform() = default;
 
 std::unique_ptr<Surface> QtPlatform::createSurface(Surface &parent, Rgb background)
@@ -106,6 +121,20 @@ void QtPlatform::showCriticalError(const QString &title, const QString &message)
     box.exec();
 }
 
+void QtPlatform::openDocument(const QString &address, std::function<void(LaunchOutcome)> outcome)
+{
+    m_launcher.open(address, std::move(outcome));
+}
+
+void QtPlatform::endProgram()
+{
+    QCoreApplication::exit(0);
+    if (m_endBarrier)
+        return;
+    m_endBarrier = std::make_unique<EndBarrier>();
+    QCoreApplication::instance()->installEventFilter(m_endBarrier.get());
+}
+
 void QtPlatform::yield()
 {
     QCoreApplication::processEvents();
@@ -113,6 +142,8 @@ void QtPlatform::yield()
 
 std::uint64_t QtPlatform::randomSeed()
 {
+    if (m_seed)
+        return *m_seed;
     return QRandomGenerator::system()->generate64();
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/qt/document_launcher.h"
+#include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/silent_audio.h"
+#include "platform/qt/termination_requests.h"
+
+#include <memory>
+
+#include <optional>
 
 namespace platform {
 
@@ -27,16 +34,30 @@ public:
     void setClipboardText(const QString &text) override;
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;
+    void openDocument(const QString &address,
+                      std::function<void(LaunchOutcome)> outcome) override;
+    void endProgram() override;
     void yield() override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
+    SettingsStore &settingsStore() override { return m_store; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
+    // A seed chosen on the command line, in place of the system's.
+    void setRandomSeed(std::uint64_t seed) { m_seed = seed; }
     void showMainWindow() { m_window.showAndActivate(); }
 
 private:
     QtMainWindow m_window;
+    std::optional<std::uint64_t> m_seed;
     SilentAudio m_audio;
+    DocumentLauncher m_launcher;
+    // The system ending the program closes the main window like its close box.
+    TerminationRequests m_termination;
+    // Installed at the end: drops every event still on its way to the game.
+    std::unique_ptr<QObject> m_endBarrier;
+    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
 };
 
 } // namespace platform

@@ -52,12 +52,6 @@ QtSurface::QtSurface(Surface *parent, Rgb background, QWidget *parentWidget, Pla
     }
 }
 
-void QtSurface::raise()
-{
-    if (m_widget)
-        m_widget->raise();
-}
-
 void QtSurface::geometryChanged()
 {
     if (m_placement == Placement::ByGame && m_widget)

@@ -26,8 +26,6 @@ public:
     // Null once a Qt parent has taken the widget down.
     QWidget *widget() const { return m_widget.get(); }
 
-    void raise() override;
-
     // The client area reports here after its widget took a size the
     // picture did not have yet.
     std::function<void()> onWidgetResized;

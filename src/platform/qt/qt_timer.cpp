@@ -4,35 +4,23 @@
 
 namespace platform {
 
-QtTimer::QtTimer() : m_timer(std::make_unique<QTimer>())
+QtTimer::QtTimer()
 {
-    m_timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { timedOut(); });
+    setTimerType(Qt::PreciseTimer);
+    QObject::connect(this, &QTimer::timeout, this, [this] {
+        qCDebug(lcPlatform) << "tick of a" << Timer::interval() << "ms timer";
+        deliverTick();
+    });
 }
-
-QtTimer::~QtTimer() = default;
 
 void QtTimer::restart()
 {
-    m_timer->start(interval());
+    start(Timer::interval());
 }
 
 void QtTimer::halt()
 {
-    m_timer->stop();
-}
-
-void QtTimer::timedOut()
-{
-    // A tick may already be on its way when a handler switches the timer
-    // off; and a handler that yields must not be entered again by its own
-    // timer, whatever the event loop underneath does.
-    if (!isEnabled() || m_running || !onTimeout)
-        return;
-    qCDebug(lcPlatform) << "tick of a" << interval() << "ms timer";
-    m_running = true;
-    onTimeout();
-    m_running = false;
+    stop();
 }
 
 } // namespace platform

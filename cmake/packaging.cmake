@@ -1,0 +1,27 @@
+# A Debian package of the installed game: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME zonkoflarq)
+set(CPACK_PACKAGE_VENDOR "The Zonko Flarq developers")
+set(CPACK_PACKAGE_CONTACT "Zonko Flarq <zonkoflarq@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Falling-block puzzle game: lay the pipes, fire the laser")
+set(CPACK_PACKAGE_DESCRIPTION "Square blocks carrying pipe sections fall into a board of seven by ten. \
+Three or more equal pipe sections in a line are shot away by a laser; emptied \
+blocks vanish and the stack falls, which can set off chains. An endless \
+original game and a puzzle game, with music and high scores.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://zonkoflarq.example.org/")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links come from dpkg-shlibdeps; what it loads at
+# run time does not show there: the GStreamer elements that play and decode
+# MP3 and reach PulseAudio, and the font of the window's labels.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
+
+set(CPACK_GENERATOR DEB)
+include(CPack)

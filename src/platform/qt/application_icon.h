@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace platform {
+
+// The game's icon for its windows and the task bar: the one the desktop's
+// icon theme holds for the installed game, else the pictures built into the
+// program (the same ones).
+QIcon applicationIcon(const QString &desktopId);
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace platform {
+
+// The system asking the program to end: SIGTERM, SIGINT or SIGHUP, or the
+// desktop session ending. Each request arrives as an event on the
+// user-interface thread; the signal handler itself only writes one byte
+// into a pipe that this object watches.
+class TerminationRequests : public QObject
+{
+public:
+    TerminationRequests();
+    ~TerminationRequests() override;
+
+    std::function<void()> onRequested;
+
+private:
+    void drainPipe();
+    void request();
+
+    int m_pipe[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    struct sigaction m_previous[3] = {};
+};
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "engine/form_vorn.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/termination_requests.h"
+
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+
+// The system ending the program (a signal, the session closing) reaches the
+// game as an event on the user-interface thread, and once the program has
+// ended nothing of it runs any more.
+
+namespace {
+
+// A handful of event-loop turns: a byte already in a pipe is read in the
+// first, whatever the machine's speed.
+template<typename Done>
+void turnUntil(Done done)
+{
+    for (int i = 0; i < 10 && !done(); ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestProgramEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aSignalBecomesOneRequestOnTheInterfaceThread_data();
+    void aSignalBecomesOneRequestOnTheInterfaceThread();
+    void twoSignalsCloseTheMainWindowOnce();
+    void nothingQueuedRunsAfterTheEnd();
+    void sigtermRunsTheGamesShutdown();
+};
+
+void TestProgramEnd::aSignalBecomesOneRequestOnTheInterfaceThread_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestProgramEnd::aSignalBecomesOneRequestOnTheInterfaceThread()
+{
+    QFETCH(int, signalNumber);
+    platform::TerminationRequests requests;
+    int count = 0;
+    bool onInterfaceThread = false;
+    requests.onRequested = [&] {
+        ++count;
+        onInterfaceThread = QThread::currentThread() == qApp->thread();
+    };
+
+    std::raise(signalNumber);
+    QCOMPARE(count, 0); // the handler itself only hands over
+    turnUntil([&] { return count > 0; });
+
+    QCOMPARE(count, 1);
+    QVERIFY(onInterfaceThread);
+}
+
+void TestProgramEnd::twoSignalsCloseTheMainWindowOnce()
+{
+    platform::QtPlatform toolkit;
+    toolkit.showMainWindow();
+    int closes = 0;
+    toolkit.window().onClose = [&] { ++closes; };
+
+    std::raise(SIGTERM);
+    turnUntil([&] { return closes > 0; });
+    std::raise(SIGHUP);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(closes, 1);
+}
+
+void TestProgramEnd::nothingQueuedRunsAfterTheEnd()
+{
+    platform::QtPlatform toolkit;
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    QMetaObject::invokeMethod(qApp, [&] { ++ran; }, Qt::QueuedConnection);
+
+    toolkit.endProgram();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(ran, 0);
+}
+
+void TestProgramEnd::sigtermRunsTheGamesShutdown()
+{
+    platform::QtPlatform toolkit;
+    FormVorn game(toolkit);
+    game.Form_Load();
+    toolkit.showMainWindow();
+    QVERIFY(game.Timer1->isEnabled());
+
+    std::raise(SIGTERM);
+    turnUntil([&] { return game.m_bEnded; });
+
+    QVERIFY(game.m_bEnded);
+    QVERIFY(!game.Timer1->isEnabled());
+}
+
+QTEST_MAIN(TestProgramEnd)
+#include "tst_program_end.moc"
