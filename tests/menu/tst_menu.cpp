@@ -39,6 +39,15 @@ Path startLevel(const QString &caption)
 
 QString levelCaption(int k) { return k == 10 ? QStringLiteral("1&0") : QStringLiteral("&%1").arg(k); }
 
+// The menu as start-up leaves it for options other than the defaults it
+// was loaded with.
+void applyOptions(TestGame &game)
+{
+    game->UncheckStartLevels();
+    game->UncheckColours();
+    game->ApplyOptionsToMenu();
+}
+
 // The player's options as read at start-up: puzzle start level 2 of the 4
 // reached so far, original start level 3.
 void loadOptions(TestGame &game, std::int32_t mode)
@@ -47,7 +56,9 @@ void loadOptions(TestGame &game, std::int32_t mode)
     game->m_iStartLevel = 3;
     game->StartLevelPuzzle = 2;
     game->m_iMaxLevelPuzzle = 4;
-    game->ApplyOptionsToMenu();
+    game->MenuOriginal->setChecked(false);
+    game->MenuPuzzle->setChecked(false);
+    applyOptions(game);
 }
 
 enum class Moment {
@@ -154,12 +165,10 @@ void MenuTest::theMarksAndEnabledStatesTellTheTruth()
         game->GameMode = mode;
         game->StartLevelPuzzle = 12;
         game->m_iMaxLevelPuzzle = 12;
-        game->ApplyOptionsToMenu();
+        applyOptions(game);
         break;
     case Moment::FirstRun:
-        game->GameMode = mode;
-        game->ApplyOptionsToMenu();
-        break;
+        break; // the defaults, as the game was loaded
     }
 
     QCOMPARE(game->MenuOriginal->isChecked(), checkedMode == mode::Original);
@@ -318,6 +327,9 @@ void MenuTest::theGameCommandsReachTheirProcedures()
     QVERIFY(game.platform.chooseMenu(kQuit));
     QCOMPARE(game->m_iState, state::NoGame);
     QVERIFY(!game.platform.chooseMenu(kQuit));
+
+    QVERIFY(game.platform.chooseMenu(kExit));
+    QCOMPARE(game.platform.ends, 1);
 }
 
 void MenuTest::aColourSchemeIsCheckedAloneAndUsedFromThenOn()
@@ -325,7 +337,7 @@ void MenuTest::aColourSchemeIsCheckedAloneAndUsedFromThenOn()
     TestGame game;
     game.startOnEmptyBoard();
     game->m_iBlockColour = 1;
-    game->ApplyOptionsToMenu();
+    applyOptions(game);
     const QString block = QStringLiteral("Block &Color");
 
     QVERIFY(game.platform.chooseMenu({QStringLiteral("&Options"), block, QStringLiteral("&Plum")}));
@@ -342,7 +354,6 @@ void MenuTest::aColourSchemeIsCheckedAloneAndUsedFromThenOn()
 void MenuTest::theControlAndSoundItemsSwitchTheirOptions()
 {
     TestGame game;
-    game->ApplyOptionsToMenu();
     auto &ui = game.platform;
     const QString options = QStringLiteral("&Options");
     const QString control = QStringLiteral("&Control");

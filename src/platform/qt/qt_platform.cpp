@@ -149,6 +149,8 @@ void QtPlatform::yield()
 
 std::uint64_t QtPlatform::randomSeed()
 {
+    if (m_seed)
+        return *m_seed;
     return QRandomGenerator::system()->generate64();
 }
 

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <optional>
+
 namespace platform {
 
 // The toolkit of the real game, on Qt widgets. Needs a QApplication.
@@ -42,10 +44,13 @@ public:
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
+    // A seed chosen on the command line, in place of the system's.
+    void setRandomSeed(std::uint64_t seed) { m_seed = seed; }
     void showMainWindow() { m_window.showAndActivate(); }
 
 private:
     QtMainWindow m_window;
+    std::optional<std::uint64_t> m_seed;
     std::unique_ptr<QtAudio> m_audio; // made at its first use
     DocumentLauncher m_launcher;
     // The system ending the program closes the main window like its close box.
