@@ -4,6 +4,7 @@
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
+#include "settings/form_top_ten.h"
 #include "settings/high_score_entry.h"
 
 #include <QString>
@@ -294,6 +295,12 @@ public:
     // The high-score window's name box and name cells.
     QString TypedName() const;
     void ShowStoredName(std::int16_t position);
+    void CreateFormTopTen();
+    void FormTopTen_Activate();
+    void FormTopTen_KeyDown(int keyCode, int shift);
+    void FormTopTen_Command1_Click(); // OK
+    void FormTopTen_Command2_Click(); // Clear List
+    std::unique_ptr<TopTenWindow> FormTopTen;
     std::array<HighScoreEntry, highscores::kSlots + 1> m_HighScores{}; // slot 0 unused
     std::int16_t CurrentPosition = 0;
     // The finished game, taken at game over: a new game may change the
@@ -399,6 +406,9 @@ private:
     void ConnectEvents();
     // The end of the shutdown: no timer of the game fires again.
     void EndProgram();
+    // The menu bar (menu/menu_bar.cpp).
+    void CreateMenu();
+    void ConnectMenu();
     // The shell's and the web links' windows, made once, hidden.
     void CreateSplash();
     void CreateHelpPages();
@@ -406,9 +416,6 @@ private:
     void CreateBrowserError();
     // Shows a help page and then the neighbours the player walks to.
     void ShowHelpChain(HelpPage *page);
-    // The menu bar (menu/menu_bar.cpp).
-    void CreateMenu();
-    void ConnectMenu();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -124,6 +124,10 @@ void FormVorn::LoadSettings()
     ResetGame();
     ShowMessage(QString(), kBigMessageFontSize);
 
+    // The high-score window, laid out in twips at this screen's density.
+    if (!FormTopTen)
+        CreateFormTopTen();
+
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
 
