@@ -1,4 +1,7 @@
+#include "platform/text_box.h"
 #include "test_game.h"
+
+#include <algorithm>
 
 #include <QtTest>
 
@@ -36,6 +39,7 @@ private slots:
     void everyWayOutEndsTheProgramOnce_data();
     void everyWayOutEndsTheProgramOnce();
     void closingDuringAGameDoesNotEndTheGameFirst();
+    void aNameBeingTypedIsKeptWhenTheWindowCloses();
     void aWindowThatNeverLoadedStillEnds();
 };
 
@@ -85,6 +89,32 @@ void TestShutdown::closingDuringAGameDoesNotEndTheGameFirst()
     QCOMPARE(game->m_iState, state);
     QCOMPARE(game->CurrentPosition, std::int16_t(0));
     QVERIFY(!game->TimerGameOver->isEnabled());
+}
+
+void TestShutdown::aNameBeingTypedIsKeptWhenTheWindowCloses()
+{
+    TestGame game;
+    bool typed = false;
+    game.platform.whileDialogOpen = [&](HeadlessDialog &list) {
+        const auto boxes = game.platform.controlsOn<platform::TextBox>(list.client());
+        if (boxes.empty() || typed)
+            return;
+        boxes.front()->type(QStringLiteral("Zed"));
+        typed = true;
+        game.platform.window().onClose(); // the name box is still open
+    };
+    game->m_lScore = 55;
+    game->gameOver();
+    QVERIFY(game.timer(&FormVorn::TimerGameOver).fire());
+    QVERIFY(typed);
+    QCOMPARE(game.platform.ends, 1);
+
+    TestGame next(1, false);
+    next.loadOver(game.platform.memoryStore().file);
+    const auto &entries = next->m_HighScores;
+    QVERIFY(std::any_of(entries.begin(), entries.end(), [](const HighScoreEntry &entry) {
+        return entry.score == 55 && entry.name == QStringLiteral("Zed");
+    }));
 }
 
 void TestShutdown::aWindowThatNeverLoadedStillEnds()
