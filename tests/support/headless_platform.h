@@ -136,7 +136,13 @@ public:
 class RecordingAudio : public platform::AudioOutput
 {
 public:
-    void checkOutputDevice(std::function<void(bool)> answer) override { answer(hasDevice); }
+    void checkOutputDevice(std::function<void(bool)> answer) override
+    {
+        if (answerLater)
+            pendingDeviceAnswer = std::move(answer);
+        else
+            answer(hasDevice);
+    }
     // Kept as effect numbers, the clip's number less 101.
     void playEffect(int clip) override { effects.push_back(clip - 101); }
     QString openMusic(const QString &path) override;
@@ -151,6 +157,9 @@ public:
     QStringList music;
     QStringList openedPaths; // in full
     bool hasDevice = true;
+    // As the real toolkit does: the answer comes once the test gives it.
+    bool answerLater = false;
+    std::function<void(bool)> pendingDeviceAnswer;
     QString openFailure; // what every open answers; empty: it opens
 };
 
