@@ -12,12 +12,12 @@ namespace {
 bool answerPuzzleMessage(FormVorn &form)
 {
     if (form.m_iState == state::LevelAnnounced) {
-        form.ShowMessage(QString(), FormVorn::kMessageFontSize);
+        form.ShowMessage(QString(), FormVorn::kBigMessageFontSize);
         form.m_iState = state::Spawn;
         return true;
     }
     if (form.m_iState == state::LevelCompleted) {
-        form.ShowMessage(QString(), FormVorn::kMessageFontSize);
+        form.ShowMessage(QString(), FormVorn::kBigMessageFontSize);
         form.SetLevel(0);
         form.ClearBoard();
         form.InitGarbage();

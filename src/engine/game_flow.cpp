@@ -86,10 +86,10 @@ void FormVorn::SetPause(bool on)
     PaintBoard();
     MenuPause->setChecked(on);
     if (on) {
-        ShowMessage(QStringLiteral("Paused"), kMessageFontSize);
+        ShowMessage(QStringLiteral("Paused"), kBigMessageFontSize);
         PauseMusic();
     } else {
-        ShowMessage(QString(), kMessageFontSize);
+        ShowMessage(QString(), kBigMessageFontSize);
         ResumeMusic();
     }
 }
@@ -106,7 +106,7 @@ void FormVorn::gameOver()
     m_iFinishedStartLevel = m_iGameStartLevel;
     m_iFinishedEndLevel = m_iLevel;
 
-    ShowMessage(QStringLiteral("Game Over"), kMessageFontSize);
+    ShowMessage(QStringLiteral("Game Over"), kBigMessageFontSize);
     PictureNext->clear();
 
     TimerGameOver->setEnabled(true);

@@ -192,7 +192,7 @@ void FormVorn::StartUpScreenStep()
     m_platform.yield();
     m_bFreshNext = true;
     if (m_iState == state::StartUpScreen) { // no game was started meanwhile
-        ShowMessage(LogoCaption(), kMessageFontSize);
+        ShowMessage(LogoCaption(), kBigMessageFontSize);
         m_iState = state::Landed;
     }
 }

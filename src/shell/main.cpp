@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     if (line.seed)
         toolkit.setRandomSeed(*line.seed);
     FormVorn game(toolkit);
-    game.Form_Load();
-    toolkit.showMainWindow();
+    // The splash first; the main window loads and shows when it ends.
+    game.Main();
     return app.exec();
 }

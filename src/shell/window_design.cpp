@@ -150,6 +150,10 @@ void FormVorn::ConnectEvents()
     TimerGameOver->onTimeout = [this] { TimerGameOver_Timer(); };
     TimerPlayIntroMusicDelayed->onTimeout = [this] { TimerPlayIntroMusicDelayed_Timer(); };
     TimerPlayLevelMusicDelayed->onTimeout = [this] { TimerPlayLevelMusicDelayed_Timer(); };
+    // A track that opened but cannot be played: the same box as a failed open.
+    m_platform.audio().onMusicError = [this](const QString &reason) {
+        m_platform.showCriticalError(ApplicationName(), reason);
+    };
 
     ConnectMenu();
 }

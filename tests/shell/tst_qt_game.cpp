@@ -3,6 +3,7 @@
 #include "platform/qt/qt_timer.h"
 
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QTest>
 
 // The whole game on the real toolkit, as main() builds it: loaded, shown,
@@ -12,6 +13,8 @@ class QtGameTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The store goes into a test folder, never the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void theGameRunsOnTheRealToolkit();
 };
 

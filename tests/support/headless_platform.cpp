@@ -1,5 +1,7 @@
 #include "headless_platform.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 HeadlessMainWindow::HeadlessMainWindow()
@@ -243,4 +245,11 @@ void HeadlessPlatform::yield()
     m_queued.erase(due.first, due.second);
     for (auto &action : actions)
         action();
+}
+
+QString RecordingAudio::openMusic(const QString &path)
+{
+    openedPaths << path;
+    music << QStringLiteral("open ") + QFileInfo(path).fileName();
+    return openFailure;
 }

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <QStringList>
 
@@ -76,9 +77,11 @@ public:
     int screenWidth() const override { return m_screenWidth; }
     int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
+    void show() override { m_shown = true; }
 
     // Test controls.
     const QString &title() const { return m_title; }
+    bool isShown() const { return m_shown; }
     void setActive(bool active) { m_active = active; }
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
@@ -100,6 +103,7 @@ private:
     bool m_active = true;
     bool m_minimized = false;
     bool m_maximized = false;
+    bool m_shown = false;
     int m_left = 0;
     int m_top = 0;
     int m_frameWidth = 0;
@@ -126,11 +130,28 @@ public:
     QByteArray keptCopy;
 };
 
+// Records what the game asks of the sound output. Music commands are kept
+// in order as short texts: "close", "open <file name>", "volume 900",
+// "play repeat", "stop", "pause", "resume".
 class RecordingAudio : public platform::AudioOutput
 {
 public:
-    void playEffect(int clip) override { effects.push_back(clip); }
+    void checkOutputDevice(std::function<void(bool)> answer) override { answer(hasDevice); }
+    // Kept as effect numbers, the clip's number less 101.
+    void playEffect(int clip) override { effects.push_back(clip - 101); }
+    QString openMusic(const QString &path) override;
+    void closeMusic() override { music << QStringLiteral("close"); }
+    void setMusicVolume(int volume) override { music << QStringLiteral("volume %1").arg(volume); }
+    void playMusicLooped() override { music << QStringLiteral("play repeat"); }
+    void stopMusic() override { music << QStringLiteral("stop"); }
+    void pauseMusic() override { music << QStringLiteral("pause"); }
+    void resumeMusic() override { music << QStringLiteral("resume"); }
+
     std::vector<int> effects;
+    QStringList music;
+    QStringList openedPaths; // in full
+    bool hasDevice = true;
+    QString openFailure; // what every open answers; empty: it opens
 };
 
 class HeadlessPlatform;
@@ -284,6 +305,13 @@ public:
     // The label with this text on the dialog, or null.
     platform::Label *label(platform::Dialog &dialog, const QString &text) const;
 
+    // Addresses handed to the default programs, and how the next launches
+    // end, in order (Started once they run out). Outcomes are reported at once.
+    std::vector<QString> openedDocuments;
+    std::vector<platform::LaunchOutcome> launchOutcomes;
+    // How often the program was ended.
+    int ends = 0;
+
     // The menu item reached through these captions from the menu bar, as
     // the player opens the menus ("&Game", "&Start"); null if there is none.
     platform::MenuItem *menuItem(const QStringList &captions) const;
@@ -292,13 +320,6 @@ public:
     // Chooses the item as the player would: nothing happens unless it and
     // every menu on the way to it are enabled. False if it could not be chosen.
     bool chooseMenu(const QStringList &captions);
-
-    // Addresses handed to the default programs, and how the next launches
-    // end, in order (Started once they run out). Outcomes are reported at once.
-    std::vector<QString> openedDocuments;
-    std::vector<platform::LaunchOutcome> launchOutcomes;
-    // How often the program was ended.
-    int ends = 0;
 
 private:
     friend class HeadlessDialog;

@@ -50,6 +50,13 @@ QtPlatform::QtPlatform()
 }
 QtPlatform::~QtPlatform() = default;
 
+AudioOutput &QtPlatform::audio()
+{
+    if (!m_audio)
+        m_audio = std::make_unique<QtAudio>();
+    return *m_audio;
+}
+
 std::unique_ptr<Surface> QtPlatform::createSurface(Surface &parent, Rgb background)
 {
     return std::make_unique<QtSurface>(&parent, background, widgetOf(parent));

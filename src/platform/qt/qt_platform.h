@@ -4,7 +4,7 @@
 #include "platform/qt/document_launcher.h"
 #include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/silent_audio.h"
+#include "platform/qt/qt_audio.h"
 #include "platform/qt/termination_requests.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ public:
     std::unique_ptr<Timer> createTimer() override;
     std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) override;
     std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) override;
-    AudioOutput &audio() override { return m_audio; }
+    AudioOutput &audio() override;
     std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
     std::unique_ptr<Button> createButton(Surface &parent) override;
     std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
@@ -51,7 +51,7 @@ public:
 private:
     QtMainWindow m_window;
     std::optional<std::uint64_t> m_seed;
-    SilentAudio m_audio;
+    std::unique_ptr<QtAudio> m_audio; // made at its first use
     DocumentLauncher m_launcher;
     // The system ending the program closes the main window like its close box.
     TerminationRequests m_termination;

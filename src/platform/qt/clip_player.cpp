@@ -1,0 +1,57 @@
+#include "platform/qt/clip_player.h"
+
+#include "platform/qt/pcm_stream.h"
+#include "platform/wave_image.h"
+
+#include <QAudioFormat>
+
+namespace platform {
+
+namespace {
+
+// How far the stream writes ahead of what sounds.
+constexpr int kAheadMs = 100;
+
+} // namespace
+
+ClipPlayer::ClipPlayer() = default;
+ClipPlayer::~ClipPlayer() = default;
+
+void ClipPlayer::play(const QByteArray &waveImage)
+{
+    finish();
+    const WaveImage wave = readWaveImage(waveImage);
+    if (!wave.valid)
+        return;
+
+    QAudioFormat format;
+    format.setSampleRate(wave.sampleRate);
+    format.setChannelCount(wave.channels);
+    format.setSampleFormat(wave.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+
+    m_samples = waveImage.mid(wave.dataOffset, wave.dataBytes);
+    m_buffer = std::make_unique<QBuffer>(&m_samples);
+    m_buffer->open(QIODevice::ReadOnly);
+    m_stream = std::make_unique<PcmStream>(format, *m_buffer, 1.0, kAheadMs);
+    if (!m_stream->isOpen()) {
+        finish();
+        return;
+    }
+    const quint64 clip = ++m_clips;
+    m_stream->onFinished = [this, clip] {
+        // Closed once the stream's own call has returned.
+        QMetaObject::invokeMethod(this, [this, clip] {
+            if (m_clips == clip)
+                finish();
+        }, Qt::QueuedConnection);
+    };
+}
+
+void ClipPlayer::finish()
+{
+    m_stream.reset();
+    m_buffer.reset();
+    m_samples.clear();
+}
+
+} // namespace platform
