@@ -415,9 +415,6 @@ private:
     void CreateBrowserError();
     // Shows a help page and then the neighbours the player walks to.
     void ShowHelpChain(HelpPage *page);
-    // The menu bar (menu/menu_bar.cpp).
-    void CreateMenu();
-    void ConnectMenu();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::int16_t kPuzzleMessageFontSize = 13;
+constexpr std::int16_t kAnnouncementFontSize = 13;
 constexpr std::int16_t kPuzzleRows = 5; // rows laid out from level 11 on
 constexpr std::int16_t kTargetRow = kRows;
 constexpr std::int16_t kFirstLevelTargetCol = 4;
@@ -184,8 +184,8 @@ void FormVorn::AnnounceLevel()
     if (m_iLevel == 1)
         message += QStringLiteral("Remove the blinking block") + kLineBreak + kLineBreak;
     message += PuzzleContinuePrompt() + QStringLiteral(" to Start");
-    LabelMessage->setPointSize(kPuzzleMessageFontSize);
-    ShowMessage(message, kPuzzleMessageFontSize);
+    LabelMessage->setPointSize(kAnnouncementFontSize);
+    ShowMessage(message, kAnnouncementFontSize);
 
     m_iState = state::LevelAnnounced;
     m_bDownLock = false;
@@ -202,7 +202,7 @@ void FormVorn::CompleteLevel()
     PlaySoundEffect(SoundEffect::LevelComplete);
     ShowMessage(QStringLiteral("Level Completed") + kLineBreak + kLineBreak + kLineBreak
                     + PuzzleContinuePrompt(),
-                kPuzzleMessageFontSize);
+                kAnnouncementFontSize);
 
     PictureBlinkBlock->hide();
     TimerBlinkBlock->setEnabled(false);
