@@ -1,3 +1,20 @@
 #include "engine/form_vorn.h"
 
-void FormVorn::PlaySoundEffect(std::int16_t clip) { m_platform.audio().playEffect(clip); }
+void FormVorn::PlaySoundEffect(SoundEffect effect)
+{
+    if (!m_bSoundEffects)
+        return;
+    // The clip is loaded at each call; a clip that cannot play is skipped.
+    m_platform.audio().playEffect(int(effect) + 101);
+}
+
+void FormVorn::CheckAudioDevice()
+{
+    m_platform.audio().checkOutputDevice([this](bool present) {
+        if (present)
+            return;
+        m_bSoundEffects = false;
+        m_bMusic = false;
+        DisableSoundItems();
+    });
+}

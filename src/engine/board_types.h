@@ -82,6 +82,12 @@ constexpr std::int32_t Original = 0;
 constexpr std::int32_t Puzzle = 1;
 } // namespace mode
 
+// The player's device, m_iControl.
+namespace control {
+constexpr std::int32_t Keyboard = 1;
+constexpr std::int32_t Mouse = 2;
+} // namespace control
+
 // Every block enters the board here.
 constexpr std::int16_t kSpawnCol = 4;
 constexpr std::int16_t kSpawnRow = 1;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int32_t kMouse = 2; // m_iControl when the mouse steers
-
 // Enter or a click on a puzzle message: start the announced level, or go on
 // to the next one after a completed level. False if no message was waiting.
 bool answerPuzzleMessage(FormVorn &form)
@@ -55,7 +53,7 @@ bool FormVorn::IsGameRunning() const
 void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
 {
     // The mouse player steers with the mouse alone; the menu still works.
-    if (m_iControl == kMouse)
+    if (m_iControl == control::Mouse)
         return;
 
     switch (keyCode) {
@@ -117,7 +115,7 @@ void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
 
 void FormVorn::PictureBg_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/)
 {
-    if (m_iControl != kMouse)
+    if (m_iControl != control::Mouse)
         return;
     if (answerPuzzleMessage(*this))
         return;
@@ -126,7 +124,7 @@ void FormVorn::PictureBg_MouseDown(int button, int /*shift*/, int /*x*/, int /*y
 
 void FormVorn::PictureBg_MouseMove(int /*button*/, int /*shift*/, int x, int /*y*/)
 {
-    if (m_iControl != kMouse || !canSteer(*this) || m_iCellSize <= 0)
+    if (m_iControl != control::Mouse || !canSteer(*this) || m_iCellSize <= 0)
         return;
     // The column under the pointer; off the board it is no column at all,
     // and MoveToColumn ignores it.
@@ -136,7 +134,7 @@ void FormVorn::PictureBg_MouseMove(int /*button*/, int /*shift*/, int x, int /*y
 
 void FormVorn::PictureBg_DblClick()
 {
-    if (m_iControl != kMouse || !canSteer(*this))
+    if (m_iControl != control::Mouse || !canSteer(*this))
         return;
     // The second press of a double-click comes here instead of as a press.
     TurnBlock();
@@ -145,7 +143,7 @@ void FormVorn::PictureBg_DblClick()
 
 void FormVorn::PictureBlock_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/)
 {
-    if (m_iControl == kMouse)
+    if (m_iControl == control::Mouse)
         pressOnBlock(*this, button);
 }
 
@@ -156,7 +154,7 @@ void FormVorn::PictureBlock_DblClick()
 
 void FormVorn::PictureBlinkBlock_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/)
 {
-    if (m_iControl == kMouse)
+    if (m_iControl == control::Mouse)
         pressOnBlock(*this, button);
 }
 
@@ -167,6 +165,6 @@ void FormVorn::PictureBlinkBlock_DblClick()
 
 void FormVorn::LabelMessage_MouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/)
 {
-    if (m_iControl == kMouse)
+    if (m_iControl == control::Mouse)
         answerPuzzleMessage(*this);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "audio/sound_effect.h"
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
+#include "settings/form_top_ten.h"
 #include "settings/high_score_entry.h"
 
 #include <QString>
@@ -10,6 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+
+struct HelpPage;
+struct AboutWindow;
+struct SplashWindow;
+struct BrowserErrorWindow;
 
 // The main window and the whole game: every piece of game and option state
 // is a member here, and the procedures of each subsystem live in that
@@ -27,7 +34,12 @@ public:
     // The name players know the game by: the title of every message box.
     static QString ApplicationName() { return QStringLiteral("Zonko Flarq"); }
 
-    // ---- shell: loading and closing the main window, help pages (shell/) ----
+    // ---- shell: start-up, closing the main window, help pages (shell/) ----
+    // The first code of the program: shows the splash centred on the screen
+    // and returns; the splash's end loads and shows the main window.
+    void Main();
+    // A key, a click or the splash's timer: only the first of them acts.
+    void EndSplash();
     void Form_Load();
     // Runs however the main window is closed (close box, the system ending
     // the program): stop the loop, keep a pending name, write the store,
@@ -42,8 +54,15 @@ public:
     // Puts a dialog over the main window before it is shown: centred on it,
     // its top edge just below the main window's menu bar.
     void PlaceDialog(platform::Dialog &dialog);
+    // After the intro track started: the Game Play page on the very first run.
+    void OpenFirstRunHelp();
     bool m_bLoaded = false; // Form_Load has read the store
     bool m_bEnded = false;  // the shutdown has run
+    std::unique_ptr<SplashWindow> FormSplash;
+    std::unique_ptr<HelpPage> FormInstructions;
+    std::unique_ptr<HelpPage> FormKeyControl;
+    std::unique_ptr<HelpPage> FormScoring;
+    std::unique_ptr<AboutWindow> FormAbout;
 
     // ---- web: opening the maker's addresses (web/) ----
     // Opens a web (bURL) or mail address with the user's default program;
@@ -53,7 +72,7 @@ public:
     void LabelNT_Click();
     // FormBrError: how to open the address by hand, with "Copy link".
     void ShowBrowserError(const QString &DocName);
-    QString m_sBrowserErrorAddress; // the address the fallback window shows
+    std::unique_ptr<BrowserErrorWindow> FormBrError;
     // The maker's home page and mail address.
     static QString MakerWebAddress() { return QStringLiteral("https://zonkoflarq.example.org/"); }
     static QString MakerMailAddress() { return QStringLiteral("zonkoflarq@example.org"); }
@@ -226,9 +245,14 @@ public:
     bool m_bBombLit = false;
 
     // ---- audio: sound effects and music (audio/) ----
-    void PlaySoundEffect(std::int16_t clip);
+    void PlaySoundEffect(SoundEffect effect);
+    // The track of a level of the current mode; level 0 is the intro.
     void PlayLevelMusic(std::int16_t level);
-    void PlayIntroMusic();
+    void PlayIntroMusic() { PlayLevelMusic(0); }
+    // Closes the open track, opens the file from the music folder, sets its
+    // volume (0 to 1000) and plays it looped.
+    void PlayMusicFile(const QString &fileName, std::int16_t volume);
+    void SetMusicVolume(std::int16_t volume);
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();
@@ -237,7 +261,7 @@ public:
     // Switches the music on or off from the menu.
     void SetMusic(bool on);
     // Right after the sound options are read: without an output device both
-    // are off for the whole run.
+    // are off for the whole run (the answer may come once the window shows).
     void CheckAudioDevice();
     bool m_bSoundEffects = true;
     bool m_bMusic = true;
@@ -273,6 +297,12 @@ public:
     // The high-score window's name box and name cells.
     QString TypedName() const;
     void ShowStoredName(std::int16_t position);
+    void CreateFormTopTen();
+    void FormTopTen_Activate();
+    void FormTopTen_KeyDown(int keyCode, int shift);
+    void FormTopTen_Command1_Click(); // OK
+    void FormTopTen_Command2_Click(); // Clear List
+    std::unique_ptr<TopTenWindow> FormTopTen;
     std::array<HighScoreEntry, highscores::kSlots + 1> m_HighScores{}; // slot 0 unused
     std::int16_t CurrentPosition = 0;
     // The finished game, taken at game over: a new game may change the
@@ -281,14 +311,35 @@ public:
     std::int16_t m_iFinishedStartLevel = 0;
     std::int16_t m_iFinishedEndLevel = 0;
 
-    // ---- menu: enabled and checked states (menu/) ----
+    // ---- menu: the menu bar, its commands and their states (menu/) ----
+    void StartOriginal_Click();
+    void MenuOriginal_Click();
+    void MenuPuzzle_Click();
+    void MenuReplay_Click();
+    void MenuPause_Click();
+    void MenuStop_Click();
+    void Exit_Click();
+    void TopTen_Click();
+    void MenuLevel_Click(std::int16_t level);
+    void MenuColour_Click(std::int16_t colour);
+    void MenuKeyBoard_Click();
+    void MenuMouse_Click();
+    void MenuSound_Click();
+    void MenuMusic_Click();
+    void menuAbout_Click();
+    void MenuGamePlay_Click();
+    void MenuKeyControl_Click();
+    void MenuScoring_Click();
+    void SelectStartLevel(std::int16_t level);
     void DisableModeItems();
     void EnableModeItems();
     void UncheckStartLevels();
     void UpdateStartLevelMenu();
+    void UncheckColours();
     // Check marks of the options as loaded at start-up.
     void ApplyOptionsToMenu();
-    // The Effects and Music items, for a run without an audio device.
+    // The Effects and Music items, for a run without an audio device: both
+    // greyed out and unchecked, as their options are now off.
     void DisableSoundItems();
 
     // ---- controls of the window, created once and kept for the whole run ----
@@ -325,15 +376,48 @@ public:
     std::unique_ptr<platform::Timer> TimerPlayIntroMusicDelayed;
     std::unique_ptr<platform::Timer> TimerPlayLevelMusicDelayed;
 
+    // The menu bar, in display order; submenus before their items.
+    std::unique_ptr<platform::MenuItem> MenuGame;
+    std::unique_ptr<platform::MenuItem> StartOriginal;
+    std::unique_ptr<platform::MenuItem> MenuOriginal;
+    std::unique_ptr<platform::MenuItem> MenuPuzzle;
     std::unique_ptr<platform::MenuItem> MenuReplay;
-    std::unique_ptr<platform::MenuItem> MenuStop;
     std::unique_ptr<platform::MenuItem> MenuPause;
+    std::unique_ptr<platform::MenuItem> MenuStop;
+    std::unique_ptr<platform::MenuItem> Exit;
+    std::unique_ptr<platform::MenuItem> TopTen;
+    std::unique_ptr<platform::MenuItem> Options;
+    std::unique_ptr<platform::MenuItem> MenuStartLevel;
+    std::array<std::unique_ptr<platform::MenuItem>, 10> MenuLevel; // [k - 1]: start level k
+    std::unique_ptr<platform::MenuItem> MenuBlockColour;
+    std::array<std::unique_ptr<platform::MenuItem>, 5> MenuColour; // [k - 1]: scheme k
+    std::unique_ptr<platform::MenuItem> MenuControl;
+    std::unique_ptr<platform::MenuItem> MenuKeyBoard;
+    std::unique_ptr<platform::MenuItem> MenuMouse;
+    std::unique_ptr<platform::MenuItem> MenuSound0;
+    std::unique_ptr<platform::MenuItem> MenuSound;
+    std::unique_ptr<platform::MenuItem> MenuMusic;
+    std::unique_ptr<platform::MenuItem> menuhelp;
+    std::unique_ptr<platform::MenuItem> menuAbout;
+    std::unique_ptr<platform::MenuItem> MenuGamePlay;
+    std::unique_ptr<platform::MenuItem> MenuKeyControl;
+    std::unique_ptr<platform::MenuItem> MenuScoring;
 
 private:
     void CreateControls();
     void ConnectEvents();
     // The end of the shutdown: no timer of the game fires again.
     void EndProgram();
+    // The shell's and the web links' windows, made once, hidden.
+    void CreateSplash();
+    void CreateHelpPages();
+    void CreateAbout();
+    void CreateBrowserError();
+    // Shows a help page and then the neighbours the player walks to.
+    void ShowHelpChain(HelpPage *page);
+    // The menu bar (menu/menu_bar.cpp).
+    void CreateMenu();
+    void ConnectMenu();
 
     // State steps of TimerHandler (engine/game_loop.cpp).
     void SpawnStep();

@@ -141,10 +141,10 @@ bool FormVorn::LaserTick()
                 if (GameReplacedSince(serial))
                     return true; // the blast belonged to a game that is gone
                 if (starting == 2) {
-                    PlaySoundEffect(3);
+                    PlaySoundEffect(SoundEffect::LaserChain);
                     starting = 0;
                 } else {
-                    PlaySoundEffect(2);
+                    PlaySoundEffect(SoundEffect::Laser);
                 }
             }
             if (task.iPipePart == kFirstHalf) {

@@ -26,7 +26,7 @@ bool FormVorn::MoveFallingBlock(bool bIgnoreSound)
 
     // The click sounds when the block reaches the row it will rest on.
     if (!bIgnoreSound && IsLanded()) {
-        PlaySoundEffect(0);
+        PlaySoundEffect(SoundEffect::Click);
         m_platform.yield();
     }
     return true;

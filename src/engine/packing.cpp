@@ -51,7 +51,7 @@ bool FormVorn::Pack()
         PaintBoard();
         m_platform.yield();
         if (!GameReplacedSince(serial))
-            PlaySoundEffect(0);
+            PlaySoundEffect(SoundEffect::Click);
     }
     return moved;
 }

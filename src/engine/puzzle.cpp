@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr std::int32_t kKeyboard = 1; // m_iControl when the keys steer
-constexpr std::int16_t kMessageFontSize = 13;
+constexpr std::int16_t kPuzzleMessageFontSize = 13;
 constexpr std::int16_t kPuzzleRows = 5; // rows laid out from level 11 on
 constexpr std::int16_t kTargetRow = kRows;
 constexpr std::int16_t kFirstLevelTargetCol = 4;
@@ -119,7 +118,7 @@ void FormVorn::FillStep()
         if (value == 0)
             continue; // an empty cell costs no tick
         PaintBlock(m_iFillCol, m_iFillRow, 0, value, target::Board, quarter::Whole, 1, 0, 0);
-        PlaySoundEffect(0);
+        PlaySoundEffect(SoundEffect::Click);
         m_platform.yield();
         return;
     }
@@ -167,7 +166,7 @@ void FormVorn::EndFill()
 
 QString FormVorn::PuzzleContinuePrompt() const
 {
-    return m_iControl == kKeyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
+    return m_iControl == control::Keyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
 }
 
 void FormVorn::AnnounceLevel()
@@ -185,8 +184,8 @@ void FormVorn::AnnounceLevel()
     if (m_iLevel == 1)
         message += QStringLiteral("Remove the blinking block") + kLineBreak + kLineBreak;
     message += PuzzleContinuePrompt() + QStringLiteral(" to Start");
-    LabelMessage->setPointSize(kMessageFontSize);
-    ShowMessage(message, kMessageFontSize);
+    LabelMessage->setPointSize(kPuzzleMessageFontSize);
+    ShowMessage(message, kPuzzleMessageFontSize);
 
     m_iState = state::LevelAnnounced;
     m_bDownLock = false;
@@ -200,10 +199,10 @@ void FormVorn::CompleteLevel()
 {
     AddScore(100);
     StopMusic();
-    PlaySoundEffect(5);
+    PlaySoundEffect(SoundEffect::LevelComplete);
     ShowMessage(QStringLiteral("Level Completed") + kLineBreak + kLineBreak + kLineBreak
                     + PuzzleContinuePrompt(),
-                kMessageFontSize);
+                kPuzzleMessageFontSize);
 
     PictureBlinkBlock->hide();
     TimerBlinkBlock->setEnabled(false);

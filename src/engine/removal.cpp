@@ -110,7 +110,7 @@ void FormVorn::ExplodeBomb()
     m_platform.yield();
     if (GameReplacedSince(serial))
         return;
-    PlaySoundEffect(4);
+    PlaySoundEffect(SoundEffect::Bomb);
     m_iState = state::BombFade;
 }
 

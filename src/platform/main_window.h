@@ -36,6 +36,8 @@ public:
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
     virtual void setMaximized() = 0;
+    // Shows the window and makes it the active one.
+    virtual void show() = 0;
 
     // Keys use the virtual-key numbering of platform/input_codes.h.
     std::function<void(int key, int shift)> onKeyDown;

@@ -6,12 +6,16 @@
 
 namespace platform {
 
-// One command of the main window's menu, with its check mark and enabled state.
+// One item of the main window's menu bar: a command, or a submenu that holds
+// items of its own. It shows a check mark and an enabled state, and a
+// caption whose & marks the access key.
 class MenuItem
 {
 public:
     explicit MenuItem(QString caption) : m_caption(std::move(caption)) {}
     virtual ~MenuItem() = default;
+    MenuItem(const MenuItem &) = delete;
+    MenuItem &operator=(const MenuItem &) = delete;
 
     const QString &caption() const { return m_caption; }
     bool isChecked() const { return m_checked; }
@@ -25,6 +29,13 @@ public:
     {
         m_enabled = on;
         stateChanged();
+    }
+
+    // As the player chooses the item: a disabled item does nothing.
+    void trigger()
+    {
+        if (m_enabled && onTriggered)
+            onTriggered();
     }
 
     std::function<void()> onTriggered;

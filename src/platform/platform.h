@@ -39,7 +39,10 @@ public:
     virtual std::unique_ptr<Label> createLabel(Surface &parent) = 0;
     virtual std::unique_ptr<ImageView> createImageView(Surface &parent) = 0;
     virtual std::unique_ptr<Timer> createTimer() = 0;
-    virtual std::unique_ptr<MenuItem> createMenuItem(const QString &caption) = 0;
+    // Menu items go after the items already in their place: parent null is
+    // the main window's menu bar, otherwise a submenu made by createMenu.
+    virtual std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) = 0;
+    virtual std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) = 0;
     virtual AudioOutput &audio() = 0;
 
     // Dialog windows and their controls. A dialog belongs to the main window:

@@ -1,8 +1,216 @@
 #include "engine/form_vorn.h"
+#include "platform/input_codes.h"
 
-// The high-score window arrives with the dialog windows; until then no
-// name is typed, and a listed game is named "anon".
-QString FormVorn::TypedName() const { return QString(); }
-void FormVorn::ShowStoredName(std::int16_t) {}
-void FormVorn::InputName() {}
-void FormVorn::ShowTopTen(std::int16_t) {}
+#include <QFont>
+
+#include <cmath>
+
+namespace {
+
+using platform::Alignment;
+using platform::rgb;
+
+// The window's designed places and sizes, in twips.
+constexpr int kOuterWidth = 3465;
+constexpr int kOuterHeight = 5160;
+constexpr int kRowTops[10] = {1065, 1440, 1800, 2175, 2535, 2895, 3255, 3615, 3960, 4320};
+constexpr int kRowHeight = 255;
+constexpr int kNameLeft = 105;
+constexpr int kNameWidth = 1080;
+// Numbers are right-aligned in cells that end at these places.
+constexpr int kScoreLeft = 1200;
+constexpr int kScoreRight = 1965;
+constexpr int kStartLevelLeft = 2100;
+constexpr int kStartLevelRight = 2505;
+constexpr int kEndLevelLeft = 2640;
+constexpr int kEndLevelRight = 3045;
+// The name box sits this far above the name cell it covers, in pixels.
+constexpr int kNameBoxRise = 2;
+constexpr int kMaxNameLength = 12;
+
+const QString kClearQuestion = QStringLiteral("Are you sure you want to clear the high score list?");
+
+// The window's fonts were designed in MS Sans Serif; this family has its
+// measures on every Linux desktop.
+QFont designFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void FormVorn::CreateFormTopTen()
+{
+    // Twips to pixels, to the nearest pixel and an exact half to the even one.
+    auto px = [this](int twips) { return int(std::nearbyint(double(twips) / m_iTwipsPerPixel)); };
+
+    FormTopTen = std::make_unique<TopTenWindow>();
+    TopTenWindow &f = *FormTopTen;
+    f.window = m_platform.createDialog(platform::DialogFrame::Fixed);
+    platform::Dialog &window = *f.window;
+    window.setTitle(QStringLiteral("Highscores"));
+    // The design gives the outer size; the frame the window system draws
+    // around the client area comes off it.
+    window.setClientSize(px(kOuterWidth), px(kOuterHeight));
+    window.setClientSize(2 * px(kOuterWidth) - window.outerWidth(),
+                         2 * px(kOuterHeight) - window.outerHeight());
+    platform::Surface &client = window.client();
+    client.setBackground(rgb(72, 72, 72));
+    client.clear();
+
+    auto label = [&](int left, int top, int width, int height, const QFont &font,
+                     platform::Rgb colour, Alignment alignment, const QString &text) {
+        std::unique_ptr<platform::Label> made = m_platform.createLabel(client);
+        made->setGeometry(px(left), px(top), px(width), px(height));
+        made->setFont(font);
+        made->setTextColour(colour);
+        made->setAlignment(alignment);
+        made->setText(text);
+        return made;
+    };
+    // Titles in the colour of highlighted text, white on the desktops the
+    // window was designed for.
+    f.LabelGameMode = label(180, 75, 3030, 360, designFont(12, true), rgb(255, 255, 255),
+                            Alignment::Centre, QString());
+    const QFont headFont = designFont(8.25, true);
+    const platform::Rgb white = rgb(255, 255, 255);
+    f.LabeNameHead = label(105, 555, 945, 330, headFont, white, Alignment::Left, QStringLiteral("Name"));
+    f.LabelScoreHead = label(1500, 555, 570, 360, headFont, white, Alignment::Left, QStringLiteral("Score"));
+    f.LabelStartLevelHead = label(2220, 540, 705, 360, headFont, white, Alignment::Left,
+                                  QStringLiteral("Start Level"));
+    f.LabelEndLevelHead = label(2835, 540, 705, 360, headFont, white, Alignment::Left,
+                                QStringLiteral("End Level"));
+    for (auto *head : {f.LabelStartLevelHead.get(), f.LabelEndLevelHead.get()})
+        head->setWordWrap(true);
+
+    const QFont rowFont = designFont(8.25, false);
+    const platform::Rgb rowColour = rgb(0xe0, 0xe0, 0xe0);
+    for (int r = 0; r < 10; ++r) {
+        const int top = kRowTops[r];
+        f.LabelName[std::size_t(r)] = label(kNameLeft, top, kNameWidth, kRowHeight, rowFont,
+                                            rowColour, Alignment::Left, QString());
+        f.LabelScore[std::size_t(r)] = label(kScoreLeft, top, kScoreRight - kScoreLeft, kRowHeight,
+                                             rowFont, rowColour, Alignment::Right, QString());
+        f.LabelStartLevel[std::size_t(r)] =
+            label(kStartLevelLeft, top, kStartLevelRight - kStartLevelLeft, kRowHeight, rowFont,
+                  rowColour, Alignment::Right, QString());
+        f.LabelEndLevel[std::size_t(r)] = label(kEndLevelLeft, top, kEndLevelRight - kEndLevelLeft,
+                                                kRowHeight, rowFont, rowColour, Alignment::Right, QString());
+    }
+
+    f.TextInput = m_platform.createTextBox(client, false);
+    f.TextInput->setGeometry(px(90), px(kRowTops[0]), px(1440), px(285));
+    f.TextInput->setMaxLength(kMaxNameLength);
+    f.TextInput->hide();
+
+    f.Command2 = m_platform.createButton(client);
+    f.Command2->setCaption(QStringLiteral("Clear List"));
+    f.Command2->setGeometry(px(90), px(4695), px(855), px(345));
+    f.Command1 = m_platform.createButton(client);
+    f.Command1->setCaption(QStringLiteral("OK"));
+    f.Command1->setGeometry(px(2715), px(4680), px(555), px(360));
+
+    window.onActivate = [this] { FormTopTen_Activate(); };
+    window.onKeyDown = [this](int keyCode, int shift) { FormTopTen_KeyDown(keyCode, shift); };
+    // The close box does what OK does; the dialog hides itself after it.
+    // The name typed so far stays in the box for the SaveName that follows.
+    window.onCloseBox = [] {};
+    f.Command1->onClick = [this] { FormTopTen_Command1_Click(); };
+    f.Command2->onClick = [this] { FormTopTen_Command2_Click(); };
+}
+
+void FormVorn::ShowTopTen(std::int16_t iGameMode)
+{
+    if (!FormTopTen)
+        return;
+    TopTenWindow &f = *FormTopTen;
+    const std::int32_t mode = iGameMode == -1 ? GameMode : std::int32_t(iGameMode);
+    const bool wasVisible = f.window->isVisible();
+    if (!wasVisible)
+        PlaceDialog(*f.window);
+
+    for (int r = 0; r < highscores::kPositions; ++r) {
+        const HighScoreEntry &entry = m_HighScores[std::size_t(highscores::slotOf(mode, r + 1))];
+        // Names are shown as plain text, whatever they hold.
+        f.LabelName[std::size_t(r)]->setText(entry.name);
+        f.LabelScore[std::size_t(r)]->setText(QString::number(entry.score));
+        f.LabelStartLevel[std::size_t(r)]->setText(QString::number(entry.startLevel));
+        f.LabelEndLevel[std::size_t(r)]->setText(QString::number(entry.endLevel));
+    }
+    f.LabelGameMode->setText(mode == mode::Puzzle ? QStringLiteral("Puzzle Game TOP 10")
+                                                  : QStringLiteral("Original Game TOP 10"));
+
+    if (wasVisible)
+        return;
+    f.window->showModal();
+    SaveName(); // a name typed but not yet stored, when the window was left without Enter
+}
+
+void FormVorn::InputName()
+{
+    if (CurrentPosition <= 0 || !FormTopTen)
+        return;
+    TopTenWindow &f = *FormTopTen;
+    platform::TextBox &box = *f.TextInput;
+    const platform::Label &cell = *f.LabelName[std::size_t(CurrentPosition - 1)];
+    box.move(box.left(), cell.top() - kNameBoxRise);
+    box.setText(QString());
+    box.select(0, 0);
+    box.show();
+    ShowTopTen(-1);
+}
+
+QString FormVorn::TypedName() const
+{
+    return FormTopTen ? FormTopTen->TextInput->text() : QString();
+}
+
+void FormVorn::ShowStoredName(std::int16_t position)
+{
+    if (!FormTopTen)
+        return;
+    const HighScoreEntry &entry = m_HighScores[std::size_t(highscores::slotOf(GameMode, position))];
+    FormTopTen->LabelName[std::size_t(position - 1)]->setText(entry.name);
+    FormTopTen->TextInput->hide();
+}
+
+void FormVorn::FormTopTen_Activate()
+{
+    if (FormTopTen->TextInput->isVisible())
+        FormTopTen->TextInput->setFocus();
+}
+
+void FormVorn::FormTopTen_KeyDown(int keyCode, int)
+{
+    // Enter stores the name wherever the focus is; the window stays open.
+    if (keyCode == platform::key::Enter)
+        SaveName();
+}
+
+void FormVorn::FormTopTen_Command1_Click()
+{
+    FormTopTen->window->hide();
+}
+
+void FormVorn::FormTopTen_Command2_Click()
+{
+    FormTopTen->TextInput->hide();
+    const std::int16_t pending = CurrentPosition;
+    CurrentPosition = 0;
+    if (m_platform.askYesNo(ApplicationName(), kClearQuestion)) {
+        ClearAllScores();
+        ShowTopTen(-1);
+        return;
+    }
+    // Kept rather than lost: the new entry is listed as "anon", valid, and
+    // written at once like any stored name.
+    if (pending > 0) {
+        CurrentPosition = pending;
+        StoreName(QString());
+        SaveSettings();
+    }
+}

@@ -87,8 +87,9 @@ void FormVorn::LoadSettings()
     StartLevelPuzzle = options.number<std::int16_t>(QStringLiteral("StartLevelPuzzle"), 1, isLevel);
     m_iMaxLevelPuzzle = options.number<std::int16_t>(QStringLiteral("MaxLevelPuzzle"), 1, isLevel);
     // Written as "gameMode": the same key, matched without regard to case.
-    GameMode = options.number<std::int32_t>(QStringLiteral("GameMode"), 1,
-                                            [](std::int32_t mode) { return mode == 0 || mode == 1; });
+    GameMode = options.number<std::int32_t>(QStringLiteral("GameMode"), mode::Puzzle, [](std::int32_t m) {
+        return m == mode::Original || m == mode::Puzzle;
+    });
     LabelBlocksHead->setText(QStringLiteral("Blocks"));
 
     // 1 keyboard, 2 mouse.
@@ -122,6 +123,10 @@ void FormVorn::LoadSettings()
     m_iState = state::StartUpScreen;
     ResetGame();
     ShowMessage(QString(), kBigMessageFontSize);
+
+    // The high-score window, laid out in twips at this screen's density.
+    if (!FormTopTen)
+        CreateFormTopTen();
 
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);

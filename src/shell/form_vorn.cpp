@@ -1,4 +1,6 @@
 #include "engine/form_vorn.h"
+#include "shell/shell_windows.h"
+#include "web/browser_error_window.h"
 
 #include <QtGlobal>
 
@@ -14,6 +16,11 @@ FormVorn::FormVorn(platform::Platform &platform)
     loadCompiledAssets();
     CreateControls();
     ConnectEvents();
+    // The dialog windows are made once, hidden, and kept for the whole run.
+    CreateSplash();
+    CreateHelpPages();
+    CreateAbout();
+    CreateBrowserError();
 }
 
 FormVorn::~FormVorn()
@@ -23,4 +30,5 @@ FormVorn::~FormVorn()
     window.onKeyDown = nullptr;
     window.onResize = nullptr;
     window.onClose = nullptr;
+    m_platform.audio().onMusicError = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/form_vorn.h"
 #include "platform/qt/application_icon.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/command_line.h"
 
 #include <QApplication>
 
@@ -19,9 +20,15 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zonkoflarq.ZonkoFlarq"));
     QApplication::setWindowIcon(platform::applicationIcon(QGuiApplication::desktopFileName()));
 
+    const shell::CommandLine line = shell::readCommandLine(QCoreApplication::arguments());
+    if (line.outcome != shell::CommandLine::Outcome::Run)
+        return shell::finishWithout(line);
+
     platform::QtPlatform toolkit;
+    if (line.seed)
+        toolkit.setRandomSeed(*line.seed);
     FormVorn game(toolkit);
-    game.Form_Load();
-    toolkit.showMainWindow();
+    // The splash first; the main window loads and shows when it ends.
+    game.Main();
     return app.exec();
 }

@@ -1,9 +1,63 @@
 #include "engine/form_vorn.h"
+#include "shell/dialog_design.h"
+#include "shell/shell_windows.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr int kSplashWidth = 5220;
+constexpr int kSplashHeight = 1905;
+constexpr int kSplashMilliseconds = 3000;
+
+} // namespace
+
+void FormVorn::CreateSplash()
+{
+    const dialog_design::Twips px(m_platform.twipsPerPixel());
+    FormSplash = std::make_unique<SplashWindow>();
+    SplashWindow &splash = *FormSplash;
+    splash.window = dialog_design::makeDialog(m_platform, px, platform::DialogFrame::Borderless,
+                                              ApplicationName(), kSplashWidth, kSplashHeight,
+                                              platform::rgb(0, 0, 0));
+    platform::Surface &client = splash.window->client();
+    splash.ImageLogo = m_platform.createImageView(client);
+    splash.ImageLogo->setPicture(QImage(QStringLiteral(":/assets/splash_logo.png")));
+    splash.ImageLogo->move((client.width() - splash.ImageLogo->width()) / 2,
+                           (client.height() - splash.ImageLogo->height()) / 2);
+    splash.Timer1 = m_platform.createTimer();
+    splash.Timer1->setInterval(kSplashMilliseconds);
+
+    auto end = [this](int, int, int, int) { EndSplash(); };
+    splash.window->onKeyDown = [this](int, int) { EndSplash(); };
+    client.onMouseDown = end;
+    splash.ImageLogo->onMouseDown = end;
+    splash.Timer1->onTimeout = [this] { EndSplash(); };
+}
+
+void FormVorn::Main()
+{
+    FormSplash->window->centreOnScreen();
+    FormSplash->window->showModeless();
+    FormSplash->Timer1->setEnabled(true);
+}
+
+void FormVorn::EndSplash()
+{
+    // The timer runs from Main until the first of the three ends the splash.
+    if (!FormSplash->Timer1->isEnabled() || m_bEnded)
+        return;
+    FormSplash->Timer1->setEnabled(false);
+    FormSplash->window->hide();
+    Form_Load();
+    m_platform.mainWindow().show();
+}
 
 void FormVorn::Form_Load()
 {
     BuildTables();
     m_platform.mainWindow().setTitle(ApplicationName() + QStringLiteral(" v") + CurrentVersion());
     LoadSettings();
+    FormAbout->LabelVersion->setText(ApplicationName() + QStringLiteral(" v") + CurrentVersion());
     m_bLoaded = true;
 }

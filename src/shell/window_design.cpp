@@ -116,9 +116,7 @@ void FormVorn::CreateControls()
     TimerPlayLevelMusicDelayed = m_platform.createTimer();
     TimerPlayLevelMusicDelayed->setInterval(250);
 
-    MenuReplay = m_platform.createMenuItem(QStringLiteral("&Replay Level"));
-    MenuStop = m_platform.createMenuItem(QStringLiteral("&Quit Current Game"));
-    MenuPause = m_platform.createMenuItem(QStringLiteral("&Pause"));
+    CreateMenu();
 }
 
 void FormVorn::ConnectEvents()
@@ -141,6 +139,7 @@ void FormVorn::ConnectEvents()
     };
     PictureBlinkBlock->onDoubleClick = [this] { PictureBlinkBlock_DblClick(); };
     LabelMessage->onMouseDown = [this](int b, int s, int x, int y) { LabelMessage_MouseDown(b, s, x, y); };
+    LabelNT->setLink(true);
     LabelNT->onMouseDown = [this](int button, int, int, int) {
         if (button == 1)
             LabelNT_Click();
@@ -152,4 +151,10 @@ void FormVorn::ConnectEvents()
     TimerGameOver->onTimeout = [this] { TimerGameOver_Timer(); };
     TimerPlayIntroMusicDelayed->onTimeout = [this] { TimerPlayIntroMusicDelayed_Timer(); };
     TimerPlayLevelMusicDelayed->onTimeout = [this] { TimerPlayLevelMusicDelayed_Timer(); };
+    // A track that opened but cannot be played: the same box as a failed open.
+    m_platform.audio().onMusicError = [this](const QString &reason) {
+        m_platform.showCriticalError(ApplicationName(), reason);
+    };
+
+    ConnectMenu();
 }

@@ -21,7 +21,9 @@ std::vector<std::int32_t> listedScores(std::initializer_list<std::int32_t> score
     return scores;
 }
 
-// Ends a game with this score, levels and all, and hands it to the list.
+// Ends a game with this score, levels and all, and hands it to the list a
+// second later. The high-score window that opens for a listed game is left
+// at once through its close box unless the test says what the player does.
 void finishGame(TestGame &game, std::int32_t score, std::int16_t startLevel = 2,
                 std::int16_t endLevel = 5)
 {
@@ -106,31 +108,34 @@ void HighScoresTest::aGameEntersBelowEqualScores()
     game->m_HighScores[3].checksum = game->ScoreChecksum(3);
     const auto otherList = scoresOf(*game, 1);
 
+    int namePosition = 0;
+    HighScoreEntry pending;
+    game.platform.whileDialogOpen = [&](HeadlessDialog &) {
+        namePosition = game->CurrentPosition;
+        pending = game->m_HighScores[std::size_t(namePosition)];
+        // While a name is pending no other game enters.
+        game->m_lFinishedScore = 1000;
+        game->SaveScore();
+        QCOMPARE(scoresOf(*game, 0), list);
+    };
     finishGame(game, score);
-    QCOMPARE(game->CurrentPosition, std::int16_t(position));
+    QCOMPARE(namePosition, position);
     QCOMPARE(scoresOf(*game, 0), list);
     QCOMPARE(scoresOf(*game, 1), otherList);
     QCOMPARE(game->LabelHiScore->text(), QString::number(list.front()));
     if (position == 0)
         return;
-    const HighScoreEntry &entry = game->m_HighScores[std::size_t(position)];
-    QCOMPARE(entry.name, QString());
-    QCOMPARE(entry.startLevel, std::int16_t(2));
-    QCOMPARE(entry.endLevel, std::int16_t(5));
-    QCOMPARE(scoredate::toText(entry.date), QStringLiteral("2024-03-05T14:30:15"));
-    QCOMPARE(entry.checksum, 0);
-
-    // A second game cannot enter while a name is pending.
-    finishGame(game, 1000);
-    QCOMPARE(scoresOf(*game, 0), list);
+    QCOMPARE(pending.name, QString());
+    QCOMPARE(pending.startLevel, std::int16_t(2));
+    QCOMPARE(pending.endLevel, std::int16_t(5));
+    QCOMPARE(scoredate::toText(pending.date), QStringLiteral("2024-03-05T14:30:15"));
+    QCOMPARE(pending.checksum, 0);
 }
 
 void HighScoresTest::aNameLeftEmptyIsAnonAndStoredAtOnce()
 {
     TestGame game;
     finishGame(game, 95);
-    QCOMPARE(game->CurrentPosition, std::int16_t(2));
-    game->SaveName();
     QCOMPARE(game->CurrentPosition, std::int16_t(0));
     const HighScoreEntry &entry = game->m_HighScores[12];
     QCOMPARE(entry.name, QStringLiteral("anon"));
@@ -191,7 +196,7 @@ void HighScoresTest::entriesComeBackAtTheNextStart()
     const QString name = QStringLiteral("O'Neil = \"Bob\" [x]; 100%\\\nZoë 名前 ") + QString(200, u'x');
     TestGame first;
     finishGame(first, 250, 3, 8);
-    first->StoreName(name);
+    first->m_HighScores[11].name = name; // names are not checked
     first->SaveSettings();
 
     TestGame next(1, false);
@@ -210,13 +215,16 @@ void HighScoresTest::entriesComeBackAtTheNextStart()
 void HighScoresTest::aPendingNameIsStoredAtShutdown()
 {
     TestGame game;
+    game.platform.whileDialogOpen = [&](HeadlessDialog &) {
+        game.platform.controlsOn<platform::TextBox>(game->FormTopTen->window->client())
+            .front()->type(QStringLiteral("Bo"));
+        game->Form_QueryUnload(); // the program ends with the name still being typed
+    };
     finishGame(game, 55);
-    QCOMPARE(game->CurrentPosition, std::int16_t(6));
-    game->Form_QueryUnload();
 
     TestGame next(1, false);
     next.loadOver(game.platform.memoryStore().file);
-    QCOMPARE(next->m_HighScores[16].name, QStringLiteral("anon"));
+    QCOMPARE(next->m_HighScores[16].name, QStringLiteral("Bo"));
     QCOMPARE(next->m_HighScores[16].score, 55);
 }
 
@@ -257,17 +265,15 @@ void HighScoresTest::clearingAListLeavesTheOtherOne()
 {
     TestGame game;
     finishGame(game, 500);
-    game->StoreName(QStringLiteral("Ann"));
     game->GameMode = 0;
     finishGame(game, 300);
-    game->StoreName(QStringLiteral("Bob"));
     game->GameMode = 1;
 
     game->ClearAllScores();
     QCOMPARE(scoresOf(*game, 1), listedScores({100, 90, 80, 70, 60, 50, 40, 30, 20, 10}));
     QCOMPARE(game->m_HighScores[11].name, QStringLiteral("Zonko Flarq"));
     QCOMPARE(game->m_HighScores[11].checksum, game->ScoreChecksum(11));
-    QCOMPARE(game->m_HighScores[1].name, QStringLiteral("Bob"));
+    QCOMPARE(game->m_HighScores[1].score, 300);
     QCOMPARE(game->LabelHiScore->text(), QStringLiteral("100"));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_timer.h"
 
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QTest>
 
 // The whole game on the real toolkit, as main() builds it: loaded, shown,
@@ -12,6 +13,8 @@ class QtGameTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The store goes into a test folder, never the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void theGameRunsOnTheRealToolkit();
 };
 
@@ -56,8 +59,8 @@ void QtGameTest::theGameRunsOnTheRealToolkit()
     QCOMPARE(game.m_iState, state::StartUpScreen);
     QVERIFY(!game.Timer1->isEnabled());
 
-    // Enter starts a game; its first block falls a row a tick.
-    game.GameMode = 0;
+    // Enter starts a game; in the original game its first block falls a row a tick.
+    game.GameMode = mode::Original;
     QTest::keyClick(&toolkit.window().widget(), Qt::Key_Return);
     QVERIFY(tick(*game.Timer1));
     QCOMPARE(game.m_iState, state::Falling);

@@ -64,6 +64,9 @@ void TestShutdown::everyWayOutEndsTheProgramOnce()
 
     QCOMPARE(game.platform.ends, 1);
     QVERIFY(game->m_bEnded);
+    QCOMPARE(game.platform.memoryStore().saves, 1);
+    const QStringList &music = game.platform.recorder().music;
+    QCOMPARE(music.mid(music.size() - 2), (QStringList{"stop", "close"}));
     for (TimerMember timer : kGameTimers)
         QVERIFY2(!game.timer(timer).fire(), "a timer of the game fired after the end");
 }
@@ -86,10 +89,12 @@ void TestShutdown::closingDuringAGameDoesNotEndTheGameFirst()
 
 void TestShutdown::aWindowThatNeverLoadedStillEnds()
 {
+    // Ended during the splash: the player's store is left as it was.
     TestGame game(1, false);
     game.platform.window().onClose();
     QCOMPARE(game.platform.ends, 1);
     QVERIFY(!game->m_bLoaded);
+    QCOMPARE(game.platform.memoryStore().saves, 0);
 }
 
 QTEST_MAIN(TestShutdown)

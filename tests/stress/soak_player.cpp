@@ -233,15 +233,13 @@ void SoakPlayer::resize()
 void SoakPlayer::chooseAMenuCommand()
 {
     ++m_events;
-    const std::vector<platform::MenuItem *> &items = m_platform.menuItems;
-    if (items.empty())
+    const std::vector<QStringList> paths = m_platform.menuCommandPaths();
+    if (paths.empty())
         return;
-    platform::MenuItem *item = items[below(int(items.size()))];
-    // A disabled item cannot be chosen.
-    if (item->isEnabled() && item->onTriggered) {
-        remember(qPrintable(QStringLiteral("  ") + item->caption()));
-        item->onTriggered();
-    }
+    const QStringList &path = paths[std::size_t(below(int(paths.size())))];
+    remember(qPrintable(QStringLiteral("  ") + path.join(QStringLiteral(" > "))));
+    // A disabled item, or one in a disabled menu, cannot be chosen.
+    m_platform.chooseMenu(path);
 }
 
 QString SoakPlayer::randomName()

@@ -1,5 +1,6 @@
 #include "headless_platform.h"
 
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -136,11 +137,83 @@ std::unique_ptr<platform::Timer> HeadlessPlatform::createTimer()
     return std::make_unique<HeadlessTimer>();
 }
 
-std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(const QString &caption)
+std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenu(platform::MenuItem *parent,
+                                                                 const QString &caption)
+{
+    return createMenuItem(parent, caption);
+}
+
+std::unique_ptr<platform::MenuItem> HeadlessPlatform::createMenuItem(platform::MenuItem *parent,
+                                                                     const QString &caption)
 {
     auto item = std::make_unique<platform::MenuItem>(caption);
-    menuItems.push_back(item.get());
+    m_menu.push_back({item.get(), parent});
     return item;
+}
+
+platform::MenuItem *HeadlessPlatform::menuChild(const platform::MenuItem *parent,
+                                                const QString &caption) const
+{
+    for (const MenuEntry &entry : m_menu) {
+        if (entry.parent == parent && entry.item->caption() == caption)
+            return entry.item;
+    }
+    return nullptr;
+}
+
+platform::MenuItem *HeadlessPlatform::menuItem(const QStringList &captions) const
+{
+    platform::MenuItem *item = nullptr;
+    for (const QString &caption : captions) {
+        item = menuChild(item, caption);
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+QStringList HeadlessPlatform::menuCaptions(const platform::MenuItem *parent) const
+{
+    QStringList captions;
+    for (const MenuEntry &entry : m_menu) {
+        if (entry.parent == parent)
+            captions << entry.item->caption();
+    }
+    return captions;
+}
+
+std::vector<QStringList> HeadlessPlatform::menuCommandPaths() const
+{
+    std::vector<QStringList> paths;
+    for (const MenuEntry &entry : m_menu) {
+        if (!menuCaptions(entry.item).isEmpty())
+            continue;
+        QStringList path;
+        for (const platform::MenuItem *item = entry.item; item;) {
+            path.prepend(item->caption());
+            const platform::MenuItem *parent = nullptr;
+            for (const MenuEntry &up : m_menu)
+                if (up.item == item)
+                    parent = up.parent;
+            item = parent;
+        }
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+bool HeadlessPlatform::chooseMenu(const QStringList &captions)
+{
+    platform::MenuItem *item = nullptr;
+    for (const QString &caption : captions) {
+        item = menuChild(item, caption);
+        if (!item || !item->isEnabled())
+            return false;
+    }
+    if (!item)
+        return false;
+    item->trigger();
+    return true;
 }
 
 bool HeadlessPlatform::askYesNo(const QString &title, const QString &question)
@@ -194,3 +267,9 @@ void HeadlessPlatform::yield()
         action();
 }
 
+QString RecordingAudio::openMusic(const QString &path)
+{
+    openedPaths << path;
+    music << QStringLiteral("open ") + QFileInfo(path).fileName();
+    return openFailure;
+}

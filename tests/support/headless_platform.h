@@ -3,8 +3,12 @@
 #include "platform/platform.h"
 
 #include <QImage>
+#include <QStringList>
+
+#include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -73,9 +77,11 @@ public:
     int screenWidth() const override { return m_screenWidth; }
     int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
+    void show() override { m_shown = true; }
 
     // Test controls.
     const QString &title() const { return m_title; }
+    bool isShown() const { return m_shown; }
     void setActive(bool active) { m_active = active; }
     void setMinimized(bool minimized) { m_minimized = minimized; }
     void setFrame(int width, int height) { m_frameWidth = width; m_frameHeight = height; }
@@ -97,6 +103,7 @@ private:
     bool m_active = true;
     bool m_minimized = false;
     bool m_maximized = false;
+    bool m_shown = false;
     int m_left = 0;
     int m_top = 0;
     int m_frameWidth = 0;
@@ -123,11 +130,28 @@ public:
     QByteArray keptCopy;
 };
 
+// Records what the game asks of the sound output. Music commands are kept
+// in order as short texts: "close", "open <file name>", "volume 900",
+// "play repeat", "stop", "pause", "resume".
 class RecordingAudio : public platform::AudioOutput
 {
 public:
-    void playEffect(int clip) override { effects.push_back(clip); }
+    void checkOutputDevice(std::function<void(bool)> answer) override { answer(hasDevice); }
+    // Kept as effect numbers, the clip's number less 101.
+    void playEffect(int clip) override { effects.push_back(clip - 101); }
+    QString openMusic(const QString &path) override;
+    void closeMusic() override { music << QStringLiteral("close"); }
+    void setMusicVolume(int volume) override { music << QStringLiteral("volume %1").arg(volume); }
+    void playMusicLooped() override { music << QStringLiteral("play repeat"); }
+    void stopMusic() override { music << QStringLiteral("stop"); }
+    void pauseMusic() override { music << QStringLiteral("pause"); }
+    void resumeMusic() override { music << QStringLiteral("resume"); }
+
     std::vector<int> effects;
+    QStringList music;
+    QStringList openedPaths; // in full
+    bool hasDevice = true;
+    QString openFailure; // what every open answers; empty: it opens
 };
 
 class HeadlessPlatform;
@@ -218,7 +242,10 @@ public:
     std::unique_ptr<platform::Label> createLabel(platform::Surface &parent) override;
     std::unique_ptr<platform::ImageView> createImageView(platform::Surface &parent) override;
     std::unique_ptr<platform::Timer> createTimer() override;
-    std::unique_ptr<platform::MenuItem> createMenuItem(const QString &caption) override;
+    std::unique_ptr<platform::MenuItem> createMenu(platform::MenuItem *parent,
+                                                  const QString &caption) override;
+    std::unique_ptr<platform::MenuItem> createMenuItem(platform::MenuItem *parent,
+                                                      const QString &caption) override;
     platform::AudioOutput &audio() override { return m_audio; }
     std::unique_ptr<platform::Dialog> createDialog(platform::DialogFrame frame) override;
     std::unique_ptr<platform::Button> createButton(platform::Surface &parent) override;
@@ -284,9 +311,18 @@ public:
     std::vector<platform::LaunchOutcome> launchOutcomes;
     // How often the program was ended.
     int ends = 0;
-    // The main window's menu commands in the order they were made; they live
-    // as long as the game that made them.
-    std::vector<platform::MenuItem *> menuItems;
+    // The caption paths of every menu command (an item with no items of its
+    // own), in the order they were made.
+    std::vector<QStringList> menuCommandPaths() const;
+
+    // The menu item reached through these captions from the menu bar, as
+    // the player opens the menus ("&Game", "&Start"); null if there is none.
+    platform::MenuItem *menuItem(const QStringList &captions) const;
+    // The captions of the items in the menu bar or a submenu, in order.
+    QStringList menuCaptions(const platform::MenuItem *parent) const;
+    // Chooses the item as the player would: nothing happens unless it and
+    // every menu on the way to it are enabled. False if it could not be chosen.
+    bool chooseMenu(const QStringList &captions);
 
 private:
     friend class HeadlessDialog;
@@ -305,6 +341,13 @@ private:
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
     std::vector<Child> m_children;
+    struct MenuEntry
+    {
+        platform::MenuItem *item;
+        const platform::MenuItem *parent;
+    };
+    std::vector<MenuEntry> m_menu;
+    platform::MenuItem *menuChild(const platform::MenuItem *parent, const QString &caption) const;
     std::multimap<int, std::function<void()>> m_queued;
     int m_yields = 0;
     std::size_t m_answered = 0;

@@ -39,6 +39,7 @@ public:
     int screenWidth() const override;
     int screenHeight() const override;
     void setMaximized() override;
+    void show() override { showAndActivate(); }
 
     QMainWindow &widget();
     // Shows the window and makes it the active one: without a window

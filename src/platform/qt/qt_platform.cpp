@@ -4,6 +4,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_image_view.h"
 #include "platform/qt/qt_label.h"
+#include "platform/qt/qt_menu_item.h"
 #include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_timer.h"
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -48,6 +50,13 @@ QtPlatform::QtPlatform()
 }
 QtPlatform::~QtPlatform() = default;
 
+AudioOutput &QtPlatform::audio()
+{
+    if (!m_audio)
+        m_audio = std::make_unique<QtAudio>();
+    return *m_audio;
+}
+
 std::unique_ptr<Surface> QtPlatform::createSurface(Surface &parent, Rgb background)
 {
     return std::make_unique<QtSurface>(&parent, background, widgetOf(parent));
@@ -68,9 +77,18 @@ std::unique_ptr<Timer> QtPlatform::createTimer()
     return std::make_unique<QtTimer>();
 }
 
-std::unique_ptr<MenuItem> QtPlatform::createMenuItem(const QString &caption)
+std::unique_ptr<MenuItem> QtPlatform::createMenu(MenuItem *parent, const QString &caption)
 {
-    return std::make_unique<MenuItem>(caption);
+    return std::make_unique<QtMenuItem>(QtMenuItem::Kind::Submenu, caption,
+                                        *m_window.widget().menuBar(),
+                                        static_cast<QtMenuItem *>(parent));
+}
+
+std::unique_ptr<MenuItem> QtPlatform::createMenuItem(MenuItem *parent, const QString &caption)
+{
+    return std::make_unique<QtMenuItem>(QtMenuItem::Kind::Command, caption,
+                                        *m_window.widget().menuBar(),
+                                        static_cast<QtMenuItem *>(parent));
 }
 
 std::unique_ptr<Dialog> QtPlatform::createDialog(DialogFrame frame)
@@ -131,6 +149,8 @@ void QtPlatform::yield()
 
 std::uint64_t QtPlatform::randomSeed()
 {
+    if (m_seed)
+        return *m_seed;
     return QRandomGenerator::system()->generate64();
 }
 

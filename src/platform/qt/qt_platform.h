@@ -4,10 +4,12 @@
 #include "platform/qt/document_launcher.h"
 #include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/silent_audio.h"
+#include "platform/qt/qt_audio.h"
 #include "platform/qt/termination_requests.h"
 
 #include <memory>
+
+#include <optional>
 
 namespace platform {
 
@@ -23,8 +25,9 @@ public:
     std::unique_ptr<Label> createLabel(Surface &parent) override;
     std::unique_ptr<ImageView> createImageView(Surface &parent) override;
     std::unique_ptr<Timer> createTimer() override;
-    std::unique_ptr<MenuItem> createMenuItem(const QString &caption) override;
-    AudioOutput &audio() override { return m_audio; }
+    std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) override;
+    std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) override;
+    AudioOutput &audio() override;
     std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
     std::unique_ptr<Button> createButton(Surface &parent) override;
     std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
@@ -41,11 +44,14 @@ public:
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
+    // A seed chosen on the command line, in place of the system's.
+    void setRandomSeed(std::uint64_t seed) { m_seed = seed; }
     void showMainWindow() { m_window.showAndActivate(); }
 
 private:
     QtMainWindow m_window;
-    SilentAudio m_audio;
+    std::optional<std::uint64_t> m_seed;
+    std::unique_ptr<QtAudio> m_audio; // made at its first use
     DocumentLauncher m_launcher;
     // The system ending the program closes the main window like its close box.
     TerminationRequests m_termination;

@@ -1,0 +1,104 @@
+#include "engine/form_vorn.h"
+
+namespace {
+
+constexpr std::int16_t kCurrentMode = -1; // the high-score list of the mode in play
+
+} // namespace
+
+void FormVorn::StartOriginal_Click()
+{
+    // A running game is dropped only when the player says so.
+    if (IsGameRunning()
+        && !m_platform.askYesNo(ApplicationName(),
+                                QStringLiteral("Are you sure you want to start a new game")))
+        return;
+    NewGame(0, false);
+}
+
+void FormVorn::MenuOriginal_Click()
+{
+    // The new mode takes effect with the next game; the board stays as it is.
+    MenuPuzzle->setChecked(false);
+    MenuOriginal->setChecked(true);
+    GameMode = mode::Original;
+    MenuReplay->setEnabled(false);
+    UncheckStartLevels();
+    UpdateStartLevelMenu();
+}
+
+void FormVorn::MenuPuzzle_Click()
+{
+    MenuPuzzle->setChecked(true);
+    MenuOriginal->setChecked(false);
+    GameMode = mode::Puzzle;
+    MenuReplay->setEnabled(true);
+    UncheckStartLevels();
+    UpdateStartLevelMenu();
+}
+
+void FormVorn::MenuReplay_Click() { ReplayLevel(); }
+
+void FormVorn::MenuPause_Click() { SetPause(!m_bPaused); }
+
+void FormVorn::MenuStop_Click() { gameOver(); }
+
+void FormVorn::Exit_Click() { ExitProgram(); }
+
+void FormVorn::TopTen_Click() { ShowTopTen(kCurrentMode); }
+
+void FormVorn::MenuLevel_Click(std::int16_t level) { SelectStartLevel(level); }
+
+void FormVorn::SelectStartLevel(std::int16_t level)
+{
+    // Applies to the next new game; the running one keeps its level.
+    if (GameMode == mode::Original)
+        m_iStartLevel = level;
+    else
+        StartLevelPuzzle = level;
+    UncheckStartLevels();
+    UpdateStartLevelMenu();
+}
+
+void FormVorn::MenuColour_Click(std::int16_t colour)
+{
+    // Nothing is redrawn: blocks take the new scheme as they are next drawn.
+    UncheckColours();
+    MenuColour[colour - 1]->setChecked(true);
+    m_iBlockColour = colour;
+}
+
+void FormVorn::MenuKeyBoard_Click()
+{
+    MenuKeyBoard->setChecked(true);
+    MenuMouse->setChecked(false);
+    m_iControl = control::Keyboard;
+}
+
+void FormVorn::MenuMouse_Click()
+{
+    MenuKeyBoard->setChecked(false);
+    MenuMouse->setChecked(true);
+    m_iControl = control::Mouse;
+}
+
+void FormVorn::MenuSound_Click()
+{
+    m_bSoundEffects = !m_bSoundEffects;
+    MenuSound->setChecked(m_bSoundEffects);
+}
+
+void FormVorn::MenuMusic_Click()
+{
+    const bool on = !m_bMusic;
+    MenuMusic->setChecked(on);
+    SetMusic(on);
+}
+
+void FormVorn::menuAbout_Click() { ShowAbout(); }
+
+void FormVorn::MenuGamePlay_Click() { ShowInstructions(); }
+
+void FormVorn::MenuKeyControl_Click() { ShowKeyControl(); }
+
+void FormVorn::MenuScoring_Click() { ShowScoring(); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace platform {
+
+// The format and sample data of a RIFF WAVE image with uncompressed PCM.
+struct WaveImage
+{
+    bool valid = false;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    int channels = 0;
+    qsizetype dataOffset = 0; // where the samples begin in the image
+    qsizetype dataBytes = 0;
+};
+
+// Reads the chunks of a WAVE image; anything that is not plain 8- or
+// 16-bit PCM, or whose chunks run past the end, is not valid.
+WaveImage readWaveImage(const QByteArray &image);
+
+} // namespace platform
