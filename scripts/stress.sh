@@ -4,7 +4,7 @@
 # checked after every tick and event, then the settings-store rounds.
 #   bash scripts/stress.sh            the full run (10^6 ticks)
 #   bash scripts/stress.sh --short    the CI run, well under a minute
-# Environment: BUILD_DIR (default build-check), SOAK_TICKS, SOAK_SEED.
+# Environment: BUILD_DIR (default build-check), SOAK_TICKS, SOAK_SEED, STORES.
 # The last line: stress: <ticks> ticks, <stores> stores, <kills> kills, <failures> failures
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ if [[ ! -f $BUILD_DIR/CMakeCache.txt ]]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DZONKO_SANITIZE=ON -DZONKO_WERROR=ON
 fi
-cmake --build "$BUILD_DIR" --target stress_soak >/dev/null
+cmake --build "$BUILD_DIR" --target stress_soak stress_stores >/dev/null
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
@@ -64,13 +64,28 @@ run_soak() {
 }
 
 # ---- Damaged stores ----
-# Hook: generated settings files (mutations of real stores, truncations at
-# every length, junk bytes, huge and negative numbers, wrong types,
-# duplicated and case-varied keys, long values, invalid UTF-8) loaded one by
-# one; each must load to valid values or defaults, keep the damaged file
-# aside and save a store that loads back to the same values. Adds to
-# `stores` and `failures`.
-run_damaged_stores() { :; }
+# Generated settings files (every truncation of a real store, junk bytes,
+# huge and negative numbers, wrong types, duplicated and case-varied keys,
+# long values, invalid UTF-8), loaded one by one: each must load to valid
+# values, keep a damaged file aside unchanged and save a store that loads
+# back to the same values.
+run_damaged_stores() {
+  local wanted=$1 out status=0
+  out=$("$BUILD_DIR/tests/stress_stores" --stores "$wanted" 2>"$SCRATCH/stores.err") || status=$?
+  head -n 30 "$SCRATCH/stores.err" >&2
+  echo "$out"
+  local loaded broken
+  loaded=$(field stores "$out")
+  broken=$(field failures "$out")
+  stores=$((stores + ${loaded:-0}))
+  if [[ $status -ne 0 && $status -ne 1 ]] || [[ -z $broken ]]; then
+    echo "stores: ended with status $status" >&2
+    tail -n 30 "$SCRATCH/stores.err" >&2
+    failures=$((failures + 1))
+  else
+    failures=$((failures + broken))
+  fi
+}
 
 # ---- Store reader under libFuzzer (full run only) ----
 # Hook: a libFuzzer target over the store reader, built with Debian's clang
@@ -86,10 +101,10 @@ run_kill_loop() { :; }
 
 if [[ $SHORT -eq 1 ]]; then
   run_soak "${SOAK_TICKS:-30000}"
-  run_damaged_stores short
+  run_damaged_stores "${STORES:-400}"
 else
   run_soak "${SOAK_TICKS:-1000000}"
-  run_damaged_stores full
+  run_damaged_stores "${STORES:-10000}"
   run_store_fuzzer
   run_kill_loop
 fi
