@@ -406,6 +406,9 @@ public:
 private:
     void CreateControls();
     void ConnectEvents();
+    // The menu bar (menu/menu_bar.cpp).
+    void CreateMenu();
+    void ConnectMenu();
     // The end of the shutdown: no timer of the game fires again.
     void EndProgram();
     // The shell's and the web links' windows, made once, hidden.
