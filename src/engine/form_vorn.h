@@ -298,6 +298,7 @@ public:
     QString TypedName() const;
     void ShowStoredName(std::int16_t position);
     void CreateFormTopTen();
+    void SizeFormTopTen();
     void FormTopTen_Activate();
     void FormTopTen_KeyDown(int keyCode, int shift);
     void FormTopTen_Command1_Click(); // OK
