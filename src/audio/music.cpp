@@ -1,7 +1,6 @@
 #include "engine/form_vorn.h"
 #include "shell/data_files.h"
 
-
 #include <array>
 #include <cmath>
 
@@ -50,7 +49,8 @@ void FormVorn::PlayMusicFile(const QString &fileName, std::int16_t volume)
         return;
     platform::AudioOutput &audio = m_platform.audio();
     audio.closeMusic();
-    // "music" under the working directory, else the copy installed with the game.
+    // The working directory's music folder first; an installed game also
+    // finds its own. Built as a path, so any folder name works.
     const QString path = findMusicFile(fileName);
     const QString failure = audio.openMusic(path);
     if (!failure.isEmpty()) {
