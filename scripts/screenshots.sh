@@ -1,34 +1,107 @@
 #!/usr/bin/env bash
-# Plays a little of the real game under Xvfb with keys and saves screenshots
-# at two window sizes into the folder given (default: screenshots/).
+# Plays the real game under Xvfb with keys and saves screenshots into the
+# folder given (default: screenshots/): an original game at two window sizes,
+# then a puzzle game chosen from the menu with the keyboard: the fill of
+# level 1, its announcement and a few blocks played. Both games run with a
+# fixed seed, so every run shows the same blocks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OUT=$(realpath -m "${1:-screenshots}")
+BUILD=${BUILD:-build}
+# SKIP_BUILD=1 takes the game already built in $BUILD as it is.
 mkdir -p "$OUT"
 
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target zonkoflarq >/dev/null
+if [ -z "${SKIP_BUILD:-}" ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD" --target zonkoflarq >/dev/null
+fi
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$OUT" <<'PLAY'
+# A settings store of its own: no first-run help page, the player's own
+# options untouched.
+CONFIG=$(mktemp -d)
+trap 'rm -rf "$CONFIG"' EXIT
+mkdir -p "$CONFIG/ZonkoFlarq"
+printf '[Options]\nFirstTime=No\nMusic=No\n' >"$CONFIG/ZonkoFlarq/ZonkoFlarq.ini"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" env XDG_CONFIG_HOME="$CONFIG" bash -s "$OUT" "$BUILD" <<'PLAY'
+set -euo pipefail
 OUT=$1
-./build/src/zonkoflarq &
+BUILD=$2
+
+# Waits for the game's main window and prints its id.
+main_window() {
+  for _ in $(seq 1 40); do
+    if WINDOW=$(xdotool search --name "Zonko Flarq v" 2>/dev/null | head -1) && [ -n "$WINDOW" ]; then
+      echo "$WINDOW"
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "the game's window did not appear" >&2
+  return 1
+}
+shot() { import -window "$WINDOW" "$OUT/$1.png"; }
+keys() { xdotool key --window "$WINDOW" "$@"; }
+# One block of the puzzle plan: turns, then moves, then the drop.
+block() {
+  local turns=$1 moves=$2
+  for _ in $(seq 1 "$turns"); do keys Up; sleep 0.05; done
+  if [ "$moves" -lt 0 ]; then
+    for _ in $(seq 1 $((-moves))); do keys Left; sleep 0.05; done
+  else
+    for _ in $(seq 1 "$moves"); do keys Right; sleep 0.05; done
+  fi
+  keys Control
+  sleep 3
+}
+
+# The original game at two sizes.
+"./$BUILD/src/zonkoflarq" --seed 7 &
 GAME=$!
-sleep 3
-WINDOW=$(xdotool search --name "Zonko Flarq" | head -1)
-import -window "$WINDOW" "$OUT/start-up.png"
-xdotool key --window "$WINDOW" Return
+WINDOW=$(main_window)
+sleep 2
+shot start-up
+xdotool key --window "$WINDOW" alt+g o
+sleep 0.3
+xdotool key --window "$WINDOW" alt+g s
 sleep 1
-for _ in $(seq 1 12); do xdotool key --window "$WINDOW" Right Up Control; sleep 0.6; done
-import -window "$WINDOW" "$OUT/game-450x550.png"
+for _ in $(seq 1 12); do keys Right Up Control; sleep 0.6; done
+shot game-450x550
 xdotool windowmove "$WINDOW" 0 0
 xdotool windowsize "$WINDOW" 700 950
 sleep 1
-for _ in $(seq 1 4); do xdotool key --window "$WINDOW" Left Control; sleep 0.6; done
-import -window "$WINDOW" "$OUT/game-700x950.png"
-xdotool key --window "$WINDOW" p
+for _ in $(seq 1 4); do keys Left Control; sleep 0.6; done
+shot game-700x950
+keys p
 sleep 0.5
-import -window "$WINDOW" "$OUT/paused.png"
+shot paused
 kill "$GAME"
+wait "$GAME" || true
+
+# The puzzle game, chosen with Alt and the access keys after the start-up
+# screen has played out.
+"./$BUILD/src/zonkoflarq" --seed 7 &
+GAME=$!
+WINDOW=$(main_window)
+sleep 12
+xdotool key --window "$WINDOW" alt+g p Return
+sleep 0.3
+xdotool key --window "$WINDOW" alt+g
+sleep 0.3
+shot menu-game
+xdotool key --window "$WINDOW" s
+sleep 0.15
+shot puzzle-fill
+sleep 2
+shot puzzle-level-1
+keys Return
+sleep 1
+block 1 -2
+block 0 2
+block 2 -1
+shot puzzle-play
+kill "$GAME"
+wait "$GAME" || true
 PLAY
 echo "screenshots in $OUT"

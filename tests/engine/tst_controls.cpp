@@ -27,6 +27,7 @@ private slots:
     void theBlockFollowsThePointerOverTheBoardOnly();
     void aDoubleClickAfterItsFirstPressTurnsThreeQuarters();
     void aClickAnswersThePuzzleMessages();
+    void eachControlsEventsReachItsHandler();
 };
 
 namespace {
@@ -48,82 +49,110 @@ void useMouse(TestGame &game)
     game->ClearBoard();
 }
 
+// Where the game stands when a command key comes, and what the key does.
+enum class Situation {
+    Playing,
+    Paused,
+    NoGame,
+    StartUpScreenIdle,
+    StartUpScreenRunning,
+    PuzzleFill,
+    LevelAnnounced,
+    LevelAnnouncedPaused,
+    LevelCompleted,
+};
+enum class Outcome { Nothing, Pause, Resume, GameOver, RestartLevel, NewGame, Replay, LevelStarts, NextLevel };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Situation)
+Q_DECLARE_METATYPE(Outcome)
 
 void ControlsTest::commandKeysActOnlyInTheirStates_data()
 {
-    QTest::addColumn<QString>("situation");
+    QTest::addColumn<Situation>("situation");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<Outcome>("outcome");
 
     const struct
     {
-        const char *situation;
+        const char *name;
+        Situation situation;
         int key;
-        const char *outcome;
+        Outcome outcome;
     } rows[] = {
-        {"playing", key::Enter, "nothing"},
-        {"playing", key::P, "pause"},
-        {"playing", key::R, "replay"},
-        {"playing", key::Q, "game over"},
-        {"playing", key::S, "restart level"},
-        {"paused", key::Enter, "resume"},
-        {"paused", key::P, "resume"},
-        {"paused", key::R, "replay"},
-        {"paused", key::Q, "game over"},
-        {"paused", key::S, "restart level"},
-        {"no game", key::Enter, "new game"},
-        {"no game", key::P, "pause"},
-        {"no game", key::R, "nothing"},
-        {"no game", key::Q, "nothing"},
-        {"no game", key::S, "restart level"},
-        {"start-up screen idle", key::Enter, "new game"},
-        {"start-up screen idle", key::R, "replay"},
-        {"start-up screen idle", key::Q, "nothing"},
-        {"start-up screen idle", key::S, "restart level"},
-        {"start-up screen running", key::Enter, "new game"},
-        {"start-up screen running", key::Q, "nothing"},
-        {"puzzle fill", key::Enter, "nothing"},
-        {"puzzle fill", key::R, "nothing"},
-        {"puzzle fill", key::Q, "game over"},
-        {"level announced", key::Enter, "level starts"},
-        {"level announced", key::Q, "game over"},
-        {"level announced, paused", key::Enter, "level starts"},
-        {"level completed", key::Enter, "next level"},
+        {"playing", Situation::Playing, key::Enter, Outcome::Nothing},
+        {"playing", Situation::Playing, key::P, Outcome::Pause},
+        {"playing", Situation::Playing, key::R, Outcome::Replay},
+        {"playing", Situation::Playing, key::Q, Outcome::GameOver},
+        {"playing", Situation::Playing, key::S, Outcome::RestartLevel},
+        {"paused", Situation::Paused, key::Enter, Outcome::Resume},
+        {"paused", Situation::Paused, key::P, Outcome::Resume},
+        {"paused", Situation::Paused, key::R, Outcome::Replay},
+        {"paused", Situation::Paused, key::Q, Outcome::GameOver},
+        {"paused", Situation::Paused, key::S, Outcome::RestartLevel},
+        {"no game", Situation::NoGame, key::Enter, Outcome::NewGame},
+        {"no game", Situation::NoGame, key::P, Outcome::Pause},
+        {"no game", Situation::NoGame, key::R, Outcome::Nothing},
+        {"no game", Situation::NoGame, key::Q, Outcome::Nothing},
+        {"no game", Situation::NoGame, key::S, Outcome::RestartLevel},
+        {"start-up screen idle", Situation::StartUpScreenIdle, key::Enter, Outcome::NewGame},
+        {"start-up screen idle", Situation::StartUpScreenIdle, key::R, Outcome::Replay},
+        {"start-up screen idle", Situation::StartUpScreenIdle, key::Q, Outcome::Nothing},
+        {"start-up screen idle", Situation::StartUpScreenIdle, key::S, Outcome::RestartLevel},
+        {"start-up screen running", Situation::StartUpScreenRunning, key::Enter, Outcome::NewGame},
+        {"start-up screen running", Situation::StartUpScreenRunning, key::Q, Outcome::Nothing},
+        {"puzzle fill", Situation::PuzzleFill, key::Enter, Outcome::Nothing},
+        {"puzzle fill", Situation::PuzzleFill, key::R, Outcome::Nothing},
+        {"puzzle fill", Situation::PuzzleFill, key::Q, Outcome::GameOver},
+        {"level announced", Situation::LevelAnnounced, key::Enter, Outcome::LevelStarts},
+        {"level announced", Situation::LevelAnnounced, key::Q, Outcome::GameOver},
+        {"level announced, paused", Situation::LevelAnnouncedPaused, key::Enter, Outcome::LevelStarts},
+        {"level completed", Situation::LevelCompleted, key::Enter, Outcome::NextLevel},
     };
     for (const auto &row : rows) {
-        QTest::addRow("%s, key %d", row.situation, row.key)
-            << QString::fromLatin1(row.situation) << row.key << QString::fromLatin1(row.outcome);
+        QTest::addRow("%s, key %d", row.name, row.key) << row.situation << row.key << row.outcome;
     }
 }
 
 void ControlsTest::commandKeysActOnlyInTheirStates()
 {
-    QFETCH(QString, situation);
+    QFETCH(Situation, situation);
     QFETCH(int, key);
-    QFETCH(QString, outcome);
+    QFETCH(Outcome, outcome);
 
     TestGame game;
     startAtLevelThree(game);
     game->m_aBoard[6][kRows] = 0x07;
-    if (situation == "paused") {
+    switch (situation) {
+    case Situation::Playing:
+        break;
+    case Situation::Paused:
         game->SetPause(true);
-    } else if (situation == "no game") {
+        break;
+    case Situation::NoGame:
         game->gameOver();
-    } else if (situation == "start-up screen idle") {
+        break;
+    case Situation::StartUpScreenIdle:
         game->m_iState = state::StartUpScreen;
-    } else if (situation == "start-up screen running") {
+        break;
+    case Situation::StartUpScreenRunning:
         game->m_iState = state::Laser;
         game->m_bStartUp = true;
-    } else if (situation == "puzzle fill") {
+        break;
+    case Situation::PuzzleFill:
         game->m_iState = state::PuzzleFill;
-    } else if (situation.startsWith("level announced")) {
+        break;
+    case Situation::LevelAnnounced:
+    case Situation::LevelAnnouncedPaused:
         game->m_iState = state::LevelAnnounced;
         game->ShowMessage(QStringLiteral("Level 3"), 13);
-        if (situation.endsWith("paused"))
+        if (situation == Situation::LevelAnnouncedPaused)
             game->SetPause(true);
-    } else if (situation == "level completed") {
+        break;
+    case Situation::LevelCompleted:
         game->m_iState = state::LevelCompleted;
+        break;
     }
     const std::int32_t stateBefore = game->m_iState;
     const bool pausedBefore = game->m_bPaused;
@@ -131,37 +160,48 @@ void ControlsTest::commandKeysActOnlyInTheirStates()
 
     game.key(key);
 
-    if (outcome == "nothing") {
+    switch (outcome) {
+    case Outcome::Nothing:
         QCOMPARE(game->m_iState, stateBefore);
         QCOMPARE(game->m_bPaused, pausedBefore);
         QCOMPARE(game->m_lGameSerial, serial);
         QCOMPARE(game->m_iLevel, std::int16_t(3));
         QCOMPARE(game->m_lScore, 75);
-    } else if (outcome == "pause" || outcome == "resume") {
-        QCOMPARE(game->m_bPaused, outcome == "pause");
+        break;
+    case Outcome::Pause:
+    case Outcome::Resume:
+        QCOMPARE(game->m_bPaused, outcome == Outcome::Pause);
         QCOMPARE(game->m_iState, stateBefore);
         QCOMPARE(game->m_lGameSerial, serial);
-    } else if (outcome == "game over") {
+        break;
+    case Outcome::GameOver:
         QCOMPARE(game->m_iState, state::NoGame);
         QVERIFY(game->TimerGameOver->isEnabled());
-    } else if (outcome == "level starts") {
+        break;
+    case Outcome::LevelStarts:
         QCOMPARE(game->m_iState, state::Spawn);
         QVERIFY(!game->PictureMessage->isVisible());
         QCOMPARE(game->m_bPaused, pausedBefore);
-    } else if (outcome == "next level") {
+        break;
+    case Outcome::NextLevel:
         QCOMPARE(game->m_iLevel, std::int16_t(4));
         QCOMPARE(game->m_aBoard[6][kRows], std::int16_t(0));
-    } else {
+        break;
+    case Outcome::NewGame:
+    case Outcome::RestartLevel:
+    case Outcome::Replay: {
         // A game begins: at the mode's start level, again at this level,
         // or at this level with the points it began with.
-        const int level = outcome == "new game" ? 1 : 3;
-        const int score = outcome == "replay" ? 40 : 0;
+        const int level = outcome == Outcome::NewGame ? 1 : 3;
+        const int score = outcome == Outcome::Replay ? 40 : 0;
         QCOMPARE(game->m_iState, state::Spawn);
         QVERIFY(!game->m_bPaused);
         QVERIFY(!game->m_bStartUp);
         QCOMPARE(game->m_iLevel, std::int16_t(level));
         QCOMPARE(game->m_lScore, score);
         QCOMPARE(game->m_aBoard[6][kRows], std::int16_t(0));
+        break;
+    }
     }
 }
 
@@ -415,6 +455,31 @@ void ControlsTest::aClickAnswersThePuzzleMessages()
     game->m_iFallFlags = 0x0b;
     game->LabelMessage_MouseDown(button::Left, 0, 1, 1);
     QCOMPARE(game->m_iFallFlags, std::int16_t(0x0b));
+}
+
+void ControlsTest::eachControlsEventsReachItsHandler()
+{
+    // As the toolkit delivers them: through the controls' own events.
+    TestGame game;
+    useMouse(game);
+    game.fall(3, 2, 0x03);
+
+    game->PictureLaserBomb->onMouseDown(button::Left, 0, 1, 1); // the bomb tile lies on the block
+    QCOMPARE(game->m_iFallFlags, std::int16_t(0x11));
+    game->PictureBlock->onDoubleClick();
+    QCOMPARE(game->m_iFallFlags, std::int16_t(0x09));
+    game->PictureBlinkBlock->onMouseDown(button::Left, 0, 1, 1);
+    QCOMPARE(game->m_iFallFlags, std::int16_t(0x03));
+
+    const int c = game->m_iCellSize;
+    game->PictureBg->onMouseMove(0, 0, 5 * c + c / 2, c);
+    QCOMPARE(game->m_iFallCol, std::int16_t(6));
+    game->PictureBg->onMouseDown(button::Right, 0, 1, 1);
+    QCOMPARE(game->m_iFallRow, std::int16_t(kRows));
+
+    game->m_iState = state::LevelAnnounced;
+    game->LabelMessage->onMouseDown(button::Left, 0, 1, 1);
+    QCOMPARE(game->m_iState, state::Spawn);
 }
 
 QTEST_MAIN(ControlsTest)
