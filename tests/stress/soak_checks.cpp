@@ -81,8 +81,11 @@ void SoakChecks::checkTimers(const FormVorn &form, QStringList &found) const
                      .arg(form.m_bStartUp);
     if (form.TimerGameOver->isEnabled() && s != state::NoGame)
         found << QStringLiteral("the game-over hand-over waits in state %1").arg(s);
-    if (form.TimerBlinkBlock->isEnabled() && form.GameMode != mode::Puzzle)
-        found << QStringLiteral("the target blinks outside the puzzle game");
+    // A finished puzzle game's board stays in view, its target blinking,
+    // whatever mode the next game is chosen in.
+    if (form.TimerBlinkBlock->isEnabled()
+        && (form.m_iTargetCol == 0 || (form.GameMode != mode::Puzzle && form.IsGameRunning())))
+        found << QStringLiteral("a target blinks with no puzzle game to show it");
     if (form.TimerLaserBomb->isEnabled() && !(form.m_iFallFlags & cell::Bomb))
         found << QStringLiteral("the bomb flickers over a block 0x%1 that is no bomb")
                      .arg(form.m_iFallFlags, 0, 16);

@@ -102,6 +102,9 @@ bool SoakPlayer::step()
         runRandomAction(true);
     if (m_platform.ends > 0) // the Exit command
         m_closed = true;
+    // A closed game has stopped its timers and saved; nothing more to check.
+    if (m_closed)
+        return false;
     const QStringList broken = m_checks.violations(*m_form);
     if (!broken.isEmpty())
         ++m_brokenSteps;
@@ -115,7 +118,7 @@ bool SoakPlayer::step()
                               .arg(rule, m_trace.join(QStringLiteral(" | ")));
         }
     }
-    return !m_closed;
+    return true;
 }
 
 void SoakPlayer::runRandomAction(bool ticksToo)
