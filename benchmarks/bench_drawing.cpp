@@ -15,6 +15,10 @@ private slots:
     void paintBoardOfAFullBoard();
     void oneQuarterRedrawDuringABlast();
     void oneFallingStep();
+    void aLanding_data();
+    void aLanding();
+    void theFrameAfterAResize_data();
+    void theFrameAfterAResize();
 
 private:
     void useCellSize(int cellSize);
@@ -88,6 +92,41 @@ void DrawingBenchmark::oneFallingStep()
         m_game->m_iFallRow = row;
         m_game->MoveFallingBlock(true);
         row = row == kRows ? 1 : std::int16_t(row + 1);
+    }
+}
+
+void DrawingBenchmark::aLanding_data()
+{
+    paintBoardOfAFullBoard_data();
+}
+
+// A block written into the board: the work of every landing.
+void DrawingBenchmark::aLanding()
+{
+    QFETCH(int, cellSize);
+    useCellSize(cellSize);
+    m_game->m_iFallFlags = std::int16_t(cell::Present | cell::Pipes);
+    m_game->m_iFallCol = 4;
+    m_game->m_iFallRow = kRows;
+    QBENCHMARK {
+        m_game->SettleBlock();
+    }
+}
+
+void DrawingBenchmark::theFrameAfterAResize_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("450 x 550") << QSize(450, 550);
+    QTest::newRow("1280 x 1000") << QSize(1280, 1000);
+}
+
+void DrawingBenchmark::theFrameAfterAResize()
+{
+    QFETCH(QSize, client);
+    m_toolkit->window().setOuterSize(client.width(), client.height());
+    QCoreApplication::processEvents();
+    QBENCHMARK {
+        m_game->PaintFrame();
     }
 }
 

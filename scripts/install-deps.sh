@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qt6-multimedia-dev gstreamer1.0-plugins-good
+  pulseaudio pulseaudio-utils
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool

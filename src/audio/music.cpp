@@ -1,6 +1,5 @@
 #include "engine/form_vorn.h"
-
-#include <QDir>
+#include "shell/data_files.h"
 
 #include <array>
 #include <cmath>
@@ -50,8 +49,9 @@ void FormVorn::PlayMusicFile(const QString &fileName, std::int16_t volume)
         return;
     platform::AudioOutput &audio = m_platform.audio();
     audio.closeMusic();
-    // Built as a path, so any working directory name works.
-    const QString path = QDir(QDir::current().filePath(QStringLiteral("music"))).filePath(fileName);
+    // The working directory's music folder first; an installed game also
+    // finds its own. Built as a path, so any folder name works.
+    const QString path = findMusicFile(fileName);
     const QString failure = audio.openMusic(path);
     if (!failure.isEmpty()) {
         // The flag stays on: every later track start tries again.

@@ -16,5 +16,8 @@ void FormVorn::CheckAudioDevice()
         m_bSoundEffects = false;
         m_bMusic = false;
         DisableSoundItems();
+        // The answer may come after the options have reached the menu.
+        MenuSound->setChecked(false);
+        MenuMusic->setChecked(false);
     });
 }

@@ -225,6 +225,8 @@ public:
     void Form_Resize();
     void PaintFrame();
     void PaintBoard();
+    // Redraws a cell whose flags changed, with the same pixels as PaintBoard.
+    void PaintBoardCell(std::int16_t col, std::int16_t row);
     void PaintNextBlock();
     void ShowFigure(platform::Label &label, std::int32_t value);
     std::int16_t m_iCellSize = 0;
@@ -296,6 +298,7 @@ public:
     QString TypedName() const;
     void ShowStoredName(std::int16_t position);
     void CreateFormTopTen();
+    void SizeFormTopTen();
     void FormTopTen_Activate();
     void FormTopTen_KeyDown(int keyCode, int shift);
     void FormTopTen_Command1_Click(); // OK
@@ -404,11 +407,11 @@ public:
 private:
     void CreateControls();
     void ConnectEvents();
-    // The end of the shutdown: no timer of the game fires again.
-    void EndProgram();
     // The menu bar (menu/menu_bar.cpp).
     void CreateMenu();
     void ConnectMenu();
+    // The end of the shutdown: no timer of the game fires again.
+    void EndProgram();
     // The shell's and the web links' windows, made once, hidden.
     void CreateSplash();
     void CreateHelpPages();

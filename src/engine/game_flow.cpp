@@ -59,6 +59,8 @@ void FormVorn::ResetGame()
 
     PictureBlinkBlock->hide();
     TimerBlinkBlock->setEnabled(false);
+    // A bomb of the last game must not flicker over the new one.
+    TimerLaserBomb->setEnabled(false);
     PictureBlock->hide();
     PictureNext->clear();
 

@@ -43,9 +43,12 @@ bool FormVorn::IsLanded() const
 
 void FormVorn::SettleBlock()
 {
-    if (insidePlayArea(m_iFallCol, m_iFallRow))
+    if (insidePlayArea(m_iFallCol, m_iFallRow)) {
         m_aBoard[m_iFallCol][m_iFallRow] = m_iFallFlags;
-    PaintBoard();
+        // The landing changes one cell, and the rest of the board already
+        // shows the board: redrawing that cell gives the pixels of a whole repaint.
+        PaintBoardCell(m_iFallCol, m_iFallRow);
+    }
     PictureBlock->hide();
 }
 
@@ -142,6 +145,9 @@ void FormVorn::MoveToColumn(std::int16_t target)
 void FormVorn::TurnBlock()
 {
     m_iFallFlags = turnedClockwise(m_iFallFlags);
+    // A turned bomb is a plain block: its flicker ends with it.
+    TimerLaserBomb->setEnabled(false);
+    PictureLaserBomb->hide();
     m_bBlockDrawn = false; // the tile must show the turned block
     MoveFallingBlock(false);
 }

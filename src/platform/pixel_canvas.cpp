@@ -140,6 +140,12 @@ void PixelCanvas::fillBox(int x1, int y1, int x2, int y2, Rgb colour)
         std::swap(y1, y2);
     begin();
     const QRgb argb = 0xff000000u | colour;
+    // Narrow tall boxes (the frame's shading) go column by column.
+    if (x2 - x1 < 4 && y2 - y1 > x2 - x1) {
+        for (int x = x1; x <= x2; ++x)
+            verticalRun(x, y1, y2, argb);
+        return;
+    }
     y1 = std::max(y1, 0);
     y2 = std::min(y2, height() - 1);
     for (int y = y1; y <= y2; ++y)

@@ -31,13 +31,17 @@ void FormVorn::PaintFrame()
     // Shading beside the strip: at most 50 pixels, darkening towards the board.
     const int last = L - 2;
     const int first = last <= 50 ? 0 : last - 50;
+    // Each shade is two pixels wide and the next one covers its second
+    // column, so only the last shows both.
     for (int i = first; i <= last; ++i)
-        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundHalfEven(96 - shareOf(i, first, last) * 48)));
+        client.fillBox(i, T - 7, i == last ? i + 1 : i, T + H + 7,
+                       grey(roundHalfEven(96 - shareOf(i, first, last) * 48)));
 
     const int from = L + W + S;
     const int to = std::min(SW, from + 50);
     for (int i = from; i <= to; ++i)
-        client.fillBox(i, T - 7, i + 1, T + H + 7, grey(roundHalfEven(shareOf(i, from, to) * 48 + 48)));
+        client.fillBox(i, T - 7, i == to ? i + 1 : i, T + H + 7,
+                       grey(roundHalfEven(shareOf(i, from, to) * 48 + 48)));
 
     // The bevels slope from the shading's outer ends in to the strip's edges.
     const int dl = roundHalfEven((L - first - 2) / 7.0);

@@ -1,9 +1,8 @@
 #include "engine/form_vorn.h"
 #include "platform/input_codes.h"
+#include "settings/twips.h"
 
 #include <QFont>
-
-#include <cmath>
 
 namespace {
 
@@ -45,19 +44,14 @@ QFont designFont(double points, bool bold)
 
 void FormVorn::CreateFormTopTen()
 {
-    // Twips to pixels, to the nearest pixel and an exact half to the even one.
-    auto px = [this](int twips) { return int(std::nearbyint(double(twips) / m_iTwipsPerPixel)); };
+    auto px = [this](int twips) { return pixelsFromTwips(twips, m_iTwipsPerPixel); };
 
     FormTopTen = std::make_unique<TopTenWindow>();
     TopTenWindow &f = *FormTopTen;
     f.window = m_platform.createDialog(platform::DialogFrame::Fixed);
     platform::Dialog &window = *f.window;
     window.setTitle(QStringLiteral("Highscores"));
-    // The design gives the outer size; the frame the window system draws
-    // around the client area comes off it.
-    window.setClientSize(px(kOuterWidth), px(kOuterHeight));
-    window.setClientSize(2 * px(kOuterWidth) - window.outerWidth(),
-                         2 * px(kOuterHeight) - window.outerHeight());
+    SizeFormTopTen();
     platform::Surface &client = window.client();
     client.setBackground(rgb(72, 72, 72));
     client.clear();
@@ -123,6 +117,18 @@ void FormVorn::CreateFormTopTen()
     f.Command2->onClick = [this] { FormTopTen_Command2_Click(); };
 }
 
+// The design gives the outer size; the frame the window system draws around
+// the client area comes off it. The frame is known for sure only once the
+// main window is on screen, so this runs again before each showing.
+void FormVorn::SizeFormTopTen()
+{
+    platform::Dialog &window = *FormTopTen->window;
+    const int width = pixelsFromTwips(kOuterWidth, m_iTwipsPerPixel);
+    const int height = pixelsFromTwips(kOuterHeight, m_iTwipsPerPixel);
+    window.setClientSize(width, height);
+    window.setClientSize(2 * width - window.outerWidth(), 2 * height - window.outerHeight());
+}
+
 void FormVorn::ShowTopTen(std::int16_t iGameMode)
 {
     if (!FormTopTen)
@@ -130,8 +136,10 @@ void FormVorn::ShowTopTen(std::int16_t iGameMode)
     TopTenWindow &f = *FormTopTen;
     const std::int32_t mode = iGameMode == -1 ? GameMode : std::int32_t(iGameMode);
     const bool wasVisible = f.window->isVisible();
-    if (!wasVisible)
+    if (!wasVisible) {
+        SizeFormTopTen();
         PlaceDialog(*f.window);
+    }
 
     for (int r = 0; r < highscores::kPositions; ++r) {
         const HighScoreEntry &entry = m_HighScores[std::size_t(highscores::slotOf(mode, r + 1))];

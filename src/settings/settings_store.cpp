@@ -1,8 +1,9 @@
 #include "engine/form_vorn.h"
 #include "render/minimum_window_size.h"
 #include "settings/stored_text.h"
+#include "settings/twips.h"
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -55,12 +56,6 @@ private:
     QString m_section;
 };
 
-// Twips to pixels, to the nearest pixel and an exact half to the even one.
-int pixelsOf(std::int64_t twips, int twipsPerPixel)
-{
-    return int(std::nearbyint(double(twips) / twipsPerPixel));
-}
-
 } // namespace
 
 void FormVorn::LoadSettings()
@@ -105,7 +100,7 @@ void FormVorn::LoadSettings()
     platform::MainWindow &window = m_platform.mainWindow();
     auto sizeFits = [this](int screen) {
         return [this, screen](std::int32_t twips) {
-            return twips >= 0 && (screen <= 0 || pixelsOf(twips, m_iTwipsPerPixel) <= screen);
+            return twips >= 0 && (screen <= 0 || pixelsFromTwips(twips, m_iTwipsPerPixel) <= screen);
         };
     };
     const std::int32_t initWidth = options.number<std::int32_t>(
@@ -137,9 +132,9 @@ void FormVorn::LoadSettings()
     int height = kDesignHeight;
     if (!initMaximized) {
         if (initWidth != 0)
-            width = pixelsOf(initWidth, m_iTwipsPerPixel);
+            width = pixelsFromTwips(initWidth, m_iTwipsPerPixel);
         if (initHeight != 0)
-            height = pixelsOf(initHeight, m_iTwipsPerPixel);
+            height = pixelsFromTwips(initHeight, m_iTwipsPerPixel);
     }
     window.setOuterSize(width, height);
     // A window that opens maximized returns to its designed size, centred,

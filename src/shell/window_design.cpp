@@ -139,6 +139,7 @@ void FormVorn::ConnectEvents()
     };
     PictureBlinkBlock->onDoubleClick = [this] { PictureBlinkBlock_DblClick(); };
     LabelMessage->onMouseDown = [this](int b, int s, int x, int y) { LabelMessage_MouseDown(b, s, x, y); };
+    LabelNT->setLink(true);
     LabelNT->onMouseDown = [this](int button, int, int, int) {
         if (button == 1)
             LabelNT_Click();

@@ -223,21 +223,29 @@ void MusicTest::theTrackIsLookedUpInTheWorkingDirectorysMusicFolder()
 
 void MusicTest::withoutAnOutputDeviceSoundAndMusicStayOff()
 {
+    // The answer comes once the window is up, after the options reached the menu.
     TestGame game(1, false);
-    game.platform.recorder().hasDevice = false;
+    auto &recorder = game.platform.recorder();
+    recorder.answerLater = true;
     game->Form_Load();
-    game->CheckAudioDevice();
-    game.platform.recorder().music.clear(); // the settings were read with music on
+    QVERIFY(game->MenuMusic->isChecked());
+    QVERIFY(recorder.pendingDeviceAnswer);
+    recorder.pendingDeviceAnswer(false);
+    recorder.music.clear(); // the settings were read with music on
 
     QVERIFY(!game->m_bSoundEffects);
     QVERIFY(!game->m_bMusic);
+    for (platform::MenuItem *item : {game->MenuSound.get(), game->MenuMusic.get()}) {
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!item->isChecked());
+    }
     game->m_bFirstTime = false;
     playStartUpScreen(game);
     game.timer(&FormVorn::TimerPlayIntroMusicDelayed).fire();
     game.startOriginalGame();
     game->PlaySoundEffect(SoundEffect::Bomb);
-    QCOMPARE(game.platform.recorder().music, QStringList());
-    QVERIFY(game.platform.recorder().effects.empty());
+    QCOMPARE(recorder.music, QStringList());
+    QVERIFY(recorder.effects.empty());
 }
 
 void MusicTest::effectsOffPlayNothing()

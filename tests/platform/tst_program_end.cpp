@@ -2,6 +2,8 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_requests.h"
 
+#include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -30,6 +32,8 @@ class TestProgramEnd : public QObject
     Q_OBJECT
 
 private slots:
+    // The game's store goes into a test folder, never the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void aSignalBecomesOneRequestOnTheInterfaceThread_data();
     void aSignalBecomesOneRequestOnTheInterfaceThread();
     void twoSignalsCloseTheMainWindowOnce();
@@ -96,6 +100,8 @@ void TestProgramEnd::nothingQueuedRunsAfterTheEnd()
 
 void TestProgramEnd::sigtermRunsTheGamesShutdown()
 {
+    const QString storePath = platform::FileSettingsStore::userStorePath();
+    QFile::remove(storePath);
     platform::QtPlatform toolkit;
     FormVorn game(toolkit);
     game.Form_Load();
@@ -107,6 +113,9 @@ void TestProgramEnd::sigtermRunsTheGamesShutdown()
 
     QVERIFY(game.m_bEnded);
     QVERIFY(!game.Timer1->isEnabled());
+    QFile store(storePath);
+    QVERIFY2(store.open(QIODevice::ReadOnly), qPrintable(storePath));
+    QVERIFY(store.readAll().contains("FirstTime=No"));
 }
 
 QTEST_MAIN(TestProgramEnd)

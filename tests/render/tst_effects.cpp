@@ -1,3 +1,4 @@
+#include "platform/input_codes.h"
 #include "test_game.h"
 
 #include <QtTest>
@@ -9,6 +10,8 @@ class EffectsTest : public QObject
 private slots:
     void theCoverBlinksAndStaysHiddenWhileALaserPasses();
     void theBombFlickerCarriesItsPhaseAcrossBombs();
+    void theBombFlickerEndsWhenTheBombIsGone_data();
+    void theBombFlickerEndsWhenTheBombIsGone();
 };
 
 void EffectsTest::theCoverBlinksAndStaysHiddenWhileALaserPasses()
@@ -67,6 +70,30 @@ void EffectsTest::theBombFlickerCarriesItsPhaseAcrossBombs()
     tick();
     tick();
     QCOMPARE(seen, (QVector<bool>{false, true, false, true, false}));
+}
+
+void EffectsTest::theBombFlickerEndsWhenTheBombIsGone_data()
+{
+    QTest::addColumn<int>("key");
+    // Turned, a bomb is a plain block; a new game has no bomb yet.
+    QTest::newRow("turned") << int(platform::key::Up);
+    QTest::newRow("a new game") << int(platform::key::S);
+}
+
+void EffectsTest::theBombFlickerEndsWhenTheBombIsGone()
+{
+    QFETCH(int, key);
+    TestGame game;
+    game.startOnEmptyBoard();
+    game->m_iNextFlags = cell::BombBlock;
+    game->m_iState = state::Spawn;
+    game.tick();
+    QVERIFY(game->TimerLaserBomb->isEnabled());
+    QVERIFY(game.timer(&FormVorn::TimerLaserBomb).fire()); // the bomb tile shows or hides
+
+    game.key(key);
+    QVERIFY(!game->TimerLaserBomb->isEnabled());
+    QVERIFY(!game->PictureLaserBomb->isVisible());
 }
 
 QTEST_MAIN(EffectsTest)

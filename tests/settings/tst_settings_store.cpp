@@ -41,6 +41,7 @@ private slots:
     void aMinimizedWindowKeepsTheSizeStoredBefore();
     void theSmallestWindowIsTheSameAtStartAndOnResize();
     void aDamagedStoreStartsWithDefaultsAndIsKept();
+    void withoutAnAudioDeviceBothSoundOptionsAreWrittenNo();
 };
 
 void SettingsStoreTest::theFirstStartUsesEveryDefault()
@@ -269,6 +270,18 @@ void SettingsStoreTest::aDamagedStoreStartsWithDefaultsAndIsKept()
     QCOMPARE(game->GameMode, 1);
     QCOMPARE(game->m_iBlockColour, std::int16_t(2));
     QCOMPARE(game.platform.memoryStore().keptCopy, junk);
+}
+
+void SettingsStoreTest::withoutAnAudioDeviceBothSoundOptionsAreWrittenNo()
+{
+    TestGame game(1, false);
+    game.platform.recorder().hasDevice = false;
+    game.loadOver("[Options]\nSound=Yes\nMusic=Yes\n");
+    QVERIFY(!game->m_bSoundEffects);
+    QVERIFY(!game->m_bMusic);
+    game->SaveSettings();
+    QCOMPARE(stored(game, "Options", "Sound"), QStringLiteral("No"));
+    QCOMPARE(stored(game, "Options", "Music"), QStringLiteral("No"));
 }
 
 QTEST_MAIN(SettingsStoreTest)

@@ -1,4 +1,7 @@
+#include "platform/text_box.h"
 #include "test_game.h"
+
+#include <algorithm>
 
 #include <QtTest>
 
@@ -36,6 +39,7 @@ private slots:
     void everyWayOutEndsTheProgramOnce_data();
     void everyWayOutEndsTheProgramOnce();
     void closingDuringAGameDoesNotEndTheGameFirst();
+    void aNameBeingTypedIsKeptWhenTheWindowCloses();
     void aWindowThatNeverLoadedStillEnds();
 };
 
@@ -64,6 +68,9 @@ void TestShutdown::everyWayOutEndsTheProgramOnce()
 
     QCOMPARE(game.platform.ends, 1);
     QVERIFY(game->m_bEnded);
+    QCOMPARE(game.platform.memoryStore().saves, 1);
+    const QStringList &music = game.platform.recorder().music;
+    QCOMPARE(music.mid(music.size() - 2), (QStringList{"stop", "close"}));
     for (TimerMember timer : kGameTimers)
         QVERIFY2(!game.timer(timer).fire(), "a timer of the game fired after the end");
 }
@@ -84,12 +91,40 @@ void TestShutdown::closingDuringAGameDoesNotEndTheGameFirst()
     QVERIFY(!game->TimerGameOver->isEnabled());
 }
 
+void TestShutdown::aNameBeingTypedIsKeptWhenTheWindowCloses()
+{
+    TestGame game;
+    bool typed = false;
+    game.platform.whileDialogOpen = [&](HeadlessDialog &list) {
+        const auto boxes = game.platform.controlsOn<platform::TextBox>(list.client());
+        if (boxes.empty() || typed)
+            return;
+        boxes.front()->type(QStringLiteral("Zed"));
+        typed = true;
+        game.platform.window().onClose(); // the name box is still open
+    };
+    game->m_lScore = 55;
+    game->gameOver();
+    QVERIFY(game.timer(&FormVorn::TimerGameOver).fire());
+    QVERIFY(typed);
+    QCOMPARE(game.platform.ends, 1);
+
+    TestGame next(1, false);
+    next.loadOver(game.platform.memoryStore().file);
+    const auto &entries = next->m_HighScores;
+    QVERIFY(std::any_of(entries.begin(), entries.end(), [](const HighScoreEntry &entry) {
+        return entry.score == 55 && entry.name == QStringLiteral("Zed");
+    }));
+}
+
 void TestShutdown::aWindowThatNeverLoadedStillEnds()
 {
+    // Ended during the splash: the player's store is left as it was.
     TestGame game(1, false);
     game.platform.window().onClose();
     QCOMPARE(game.platform.ends, 1);
     QVERIFY(!game->m_bLoaded);
+    QCOMPARE(game.platform.memoryStore().saves, 0);
 }
 
 QTEST_MAIN(TestShutdown)

@@ -182,6 +182,26 @@ QStringList HeadlessPlatform::menuCaptions(const platform::MenuItem *parent) con
     return captions;
 }
 
+std::vector<QStringList> HeadlessPlatform::menuCommandPaths() const
+{
+    std::vector<QStringList> paths;
+    for (const MenuEntry &entry : m_menu) {
+        if (!menuCaptions(entry.item).isEmpty())
+            continue;
+        QStringList path;
+        for (const platform::MenuItem *item = entry.item; item;) {
+            path.prepend(item->caption());
+            const platform::MenuItem *parent = nullptr;
+            for (const MenuEntry &up : m_menu)
+                if (up.item == item)
+                    parent = up.parent;
+            item = parent;
+        }
+        paths.push_back(path);
+    }
+    return paths;
+}
+
 bool HeadlessPlatform::chooseMenu(const QStringList &captions)
 {
     platform::MenuItem *item = nullptr;

@@ -136,7 +136,13 @@ public:
 class RecordingAudio : public platform::AudioOutput
 {
 public:
-    void checkOutputDevice(std::function<void(bool)> answer) override { answer(hasDevice); }
+    void checkOutputDevice(std::function<void(bool)> answer) override
+    {
+        if (answerLater)
+            pendingDeviceAnswer = std::move(answer);
+        else
+            answer(hasDevice);
+    }
     // Kept as effect numbers, the clip's number less 101.
     void playEffect(int clip) override { effects.push_back(clip - 101); }
     QString openMusic(const QString &path) override;
@@ -151,6 +157,9 @@ public:
     QStringList music;
     QStringList openedPaths; // in full
     bool hasDevice = true;
+    // As the real toolkit does: the answer comes once the test gives it.
+    bool answerLater = false;
+    std::function<void(bool)> pendingDeviceAnswer;
     QString openFailure; // what every open answers; empty: it opens
 };
 
@@ -311,6 +320,9 @@ public:
     std::vector<platform::LaunchOutcome> launchOutcomes;
     // How often the program was ended.
     int ends = 0;
+    // The caption paths of every menu command (an item with no items of its
+    // own), in the order they were made.
+    std::vector<QStringList> menuCommandPaths() const;
 
     // The menu item reached through these captions from the menu bar, as
     // the player opens the menus ("&Game", "&Start"); null if there is none.

@@ -9,9 +9,6 @@ namespace platform {
 
 namespace {
 
-// How far the stream writes ahead of what sounds.
-constexpr int kAheadMs = 100;
-
 } // namespace
 
 ClipPlayer::ClipPlayer() = default;
@@ -32,7 +29,9 @@ void ClipPlayer::play(const QByteArray &waveImage)
     m_samples = waveImage.mid(wave.dataOffset, wave.dataBytes);
     m_buffer = std::make_unique<QBuffer>(&m_samples);
     m_buffer->open(QIODevice::ReadOnly);
-    m_stream = std::make_unique<PcmStream>(format, *m_buffer, 1.0, kAheadMs);
+    // The whole clip goes to the device at once, so it cannot run dry.
+    const int lengthMs = int(format.durationForBytes(qint32(m_samples.size())) / 1000);
+    m_stream = std::make_unique<PcmStream>(format, *m_buffer, 1.0, qMax(100, lengthMs + 20));
     if (!m_stream->isOpen()) {
         finish();
         return;

@@ -17,8 +17,9 @@ namespace {
 // Enough of a file's start to hold its tag with the loop marks.
 constexpr qint64 kTagBytes = 4096;
 // How far the stream writes ahead of what sounds: enough to ride out a
-// long tick of the game, short enough for a pause to take hold at once.
-constexpr int kAheadMs = 200;
+// busy moment of the machine. A pause still takes hold at once, as it drops
+// what was written ahead.
+constexpr int kAheadMs = 500;
 
 } // namespace
 

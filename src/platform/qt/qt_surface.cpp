@@ -25,12 +25,15 @@ protected:
         // Source and target are the same rectangle in surface pixels; at a
         // whole device pixel ratio every surface pixel becomes an equal
         // square of device pixels, so cell edges stay sharp and even.
+        // Only the exposed rectangles are copied: a tile moving over the
+        // board exposes two small strips, not the box around both.
         const QImage &picture = m_surface.canvas().image();
-        const QRect area = event->rect().intersected(picture.rect());
-        if (area.isEmpty())
-            return;
         QPainter painter(this);
-        painter.drawImage(area, picture, area);
+        for (const QRect &exposed : event->region()) {
+            const QRect area = exposed.intersected(picture.rect());
+            if (!area.isEmpty())
+                painter.drawImage(area, picture, area);
+        }
     }
     void resizeEvent(QResizeEvent *event) override
     {
