@@ -2,8 +2,9 @@
 # Plays the real game under Xvfb with keys and saves screenshots into the
 # folder given (default: screenshots/): an original game at two window sizes,
 # then a puzzle game chosen from the menu with the keyboard: the fill of
-# level 1, its announcement and a few blocks played. Both games run with a
-# fixed seed, so every run shows the same blocks.
+# level 1, its announcement, four blocks that clear its target, "Level
+# Completed" and the next level. Both games run with a fixed seed, so every
+# run gets the same blocks and the same keys clear the level.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OUT=$(realpath -m "${1:-screenshots}")
@@ -97,10 +98,17 @@ sleep 2
 shot puzzle-level-1
 keys Return
 sleep 1
-block 1 -2
-block 0 2
-block 2 -1
+# With seed 7 the target has a lower and a left section: two blocks beside
+# it shoot the lower one away, two on top of it the left one.
+block 0 -1
+block 0 -2
+block 0 0
 shot puzzle-play
+block 0 0
+shot puzzle-completed
+keys Return
+sleep 2.5
+shot puzzle-level-2
 kill "$GAME"
 wait "$GAME" || true
 PLAY

@@ -27,6 +27,84 @@ void applyMinimumOuterSize(platform::MainWindow &window, int twipsPerPixel)
         window.setOuterSize(std::max(width, minimum.width), std::max(height, minimum.height));
 }
 
+// Places the board and the status bar in the client area (SW by SH pixels)
+// and sets the cell size from the room left for them.
+void layoutBoard(FormVorn &form, int SW, int SH)
+{
+    const int statusWidth = form.PictureStatusBar->width();
+    const int availableHeight = std::max(SH - 2 * kMargin - form.LabelNT->height() - kBoardTop, 1);
+    const int availableWidth = std::max(SW - 2 * kMargin - statusWidth, 1);
+
+    // The board keeps the 7 by 10 proportions of its cells.
+    int boardWidth = 0;
+    int boardHeight = 0;
+    if (availableHeight * 7 > availableWidth * 10) {
+        boardWidth = availableWidth;
+        boardHeight = roundEven(availableWidth * 10 / 7.0);
+    } else {
+        boardHeight = availableHeight;
+        boardWidth = roundEven(availableHeight * 7 / 10.0);
+    }
+    form.PictureBg->setGeometry(form.PictureBg->left(), kBoardTop, boardWidth, boardHeight);
+    form.PictureStatusBar->move(form.PictureStatusBar->left(), kBoardTop);
+
+    form.PictureBg->clear();
+    form.LayoutMessage();
+
+    // Even cells keep the quarters of a block whole for the laser's redraws.
+    form.m_iCellSize = std::int16_t(2 * (boardWidth / 7 / 2));
+    const int c = form.m_iCellSize;
+    boardWidth = 7 * c;
+    boardHeight = 10 * c;
+
+    const int boardLeft = roundEven((SW - boardWidth - statusWidth) / 2.0);
+    form.PictureBg->setGeometry(boardLeft, kBoardTop, boardWidth, boardHeight);
+    form.PictureStatusBar->setGeometry(boardLeft + boardWidth, kBoardTop, statusWidth, boardHeight);
+}
+
+// The tagline and the link label, centred along the bottom edge.
+void layoutBottomLabels(FormVorn &form, int SW, int SH)
+{
+    const int taglineWidth = form.LabelNT0->width();
+    const int linkWidth = form.LabelNT->width();
+    const double centredLeft = (SW - taglineWidth - linkWidth) / 2.0;
+    const int taglineLeft = centredLeft > kMargin ? roundEven(centredLeft) : kMargin;
+    form.LabelNT0->move(taglineLeft, SH - kMargin - form.LabelNT0->height());
+    form.LabelNT->move(taglineLeft + taglineWidth, SH - kMargin - form.LabelNT->height());
+    form.LineNT->setGeometry(taglineLeft + taglineWidth, SH - kMargin, linkWidth, 1);
+    form.LineNT->clear();
+}
+
+// The cell-sized tiles on the board follow the new cell size.
+void resizeBoardTiles(FormVorn &form)
+{
+    const int c = form.m_iCellSize;
+    form.PictureBlock->resize(c, c);
+    form.PictureLaserBomb->resize(c, c);
+    form.PictureBlinkBlock->resize(c, c);
+    if (form.m_iTargetCol != 0 && form.GameMode == mode::Puzzle)
+        form.PictureBlinkBlock->move((form.m_iTargetCol - 1) * c, (form.m_iTargetRow - 1) * c);
+    form.PictureBlinkBlock->setBackground(rgb(0, 0, 0));
+    form.PictureBlinkBlock->clear();
+
+    form.PaintBlock(1, 1, 0, cell::BombBlock, target::BombTile, quarter::Whole, 1, 0, 0);
+}
+
+// The preview and the falling block of a running game, at the new size.
+void redrawGamePieces(FormVorn &form)
+{
+    // The falling tile's picture is of the old size: the next paint redraws it.
+    form.m_bBlockDrawn = false;
+    if (form.m_iState == state::NoGame || form.m_iState == state::StartUpScreen)
+        return;
+    form.PaintNextBlock();
+    // Only a block that still falls has a tile; once it has landed its old
+    // cell may be empty again, and drawing there would show a block that is
+    // not in the game.
+    if (form.m_iState == state::Falling)
+        form.MoveFallingBlock(false);
+}
+
 } // namespace
 
 void FormVorn::Form_Resize()
@@ -42,6 +120,7 @@ void FormVorn::Form_Resize()
         SetPause(false);
 
     applyMinimumOuterSize(window, m_iTwipsPerPixel);
+    // The client area, below the menu bar: SW by SH pixels.
     platform::Surface &client = window.client();
     const int SW = client.width();
     const int SH = client.height();
@@ -50,68 +129,12 @@ void FormVorn::Form_Resize()
     client.clear();
     PictureNext->clear();
 
-    const int statusWidth = PictureStatusBar->width();
-    const int availableHeight = std::max(SH - 2 * kMargin - LabelNT->height() - kBoardTop, 1);
-    const int availableWidth = std::max(SW - 2 * kMargin - statusWidth, 1);
-
-    // The board keeps the 7 by 10 proportions of its cells.
-    int boardWidth = 0;
-    int boardHeight = 0;
-    if (availableHeight * 7 > availableWidth * 10) {
-        boardWidth = availableWidth;
-        boardHeight = roundEven(availableWidth * 10 / 7.0);
-    } else {
-        boardHeight = availableHeight;
-        boardWidth = roundEven(availableHeight * 7 / 10.0);
-    }
-    PictureBg->setGeometry(PictureBg->left(), kBoardTop, boardWidth, boardHeight);
-    PictureStatusBar->move(PictureStatusBar->left(), kBoardTop);
-
-    PictureBg->clear();
-    LayoutMessage();
-
-    // Even cells keep the quarters of a block whole for the laser's redraws.
-    m_iCellSize = std::int16_t(2 * (boardWidth / 7 / 2));
-    const int c = m_iCellSize;
-    boardWidth = 7 * c;
-    boardHeight = 10 * c;
-
-    const int boardLeft = roundEven((SW - boardWidth - statusWidth) / 2.0);
-    PictureBg->setGeometry(boardLeft, kBoardTop, boardWidth, boardHeight);
-    PictureStatusBar->setGeometry(boardLeft + boardWidth, kBoardTop, statusWidth, boardHeight);
-
-    const int taglineWidth = LabelNT0->width();
-    const int linkWidth = LabelNT->width();
-    const double centredLeft = (SW - taglineWidth - linkWidth) / 2.0;
-    const int taglineLeft = centredLeft > kMargin ? roundEven(centredLeft) : kMargin;
-    LabelNT0->move(taglineLeft, SH - kMargin - LabelNT0->height());
-    LabelNT->move(taglineLeft + taglineWidth, SH - kMargin - LabelNT->height());
-    LineNT->setGeometry(taglineLeft + taglineWidth, SH - kMargin, linkWidth, 1);
-    LineNT->clear();
-
-    PictureStatusBar->drawLine(0, 0, 0, boardHeight, rgb(48, 48, 48));
+    layoutBoard(*this, SW, SH);
+    layoutBottomLabels(*this, SW, SH);
+    PictureStatusBar->drawLine(0, 0, 0, PictureBg->height(), rgb(48, 48, 48));
 
     PaintFrame();
     PaintBoard();
-
-    PictureBlock->resize(c, c);
-    PictureLaserBomb->resize(c, c);
-    PictureBlinkBlock->resize(c, c);
-    if (m_iTargetCol != 0 && GameMode == mode::Puzzle)
-        PictureBlinkBlock->move((m_iTargetCol - 1) * c, (m_iTargetRow - 1) * c);
-    PictureBlinkBlock->setBackground(rgb(0, 0, 0));
-    PictureBlinkBlock->clear();
-
-    PaintBlock(1, 1, 0, cell::BombBlock, target::BombTile, quarter::Whole, 1, 0, 0);
-
-    // The falling tile's picture is of the old size: the next paint redraws it.
-    m_bBlockDrawn = false;
-    if (m_iState != state::NoGame && m_iState != state::StartUpScreen) {
-        PaintNextBlock();
-        // Only a block that still falls has a tile; once it has landed its
-        // old cell may be empty again, and drawing there would show a block
-        // that is not in the game.
-        if (m_iState == state::Falling)
-            MoveFallingBlock(false);
-    }
+    resizeBoardTiles(*this);
+    redrawGamePieces(*this);
 }
