@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool
   desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-dev
 )
 
 missing=()

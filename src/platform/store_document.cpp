@@ -1,5 +1,6 @@
 #include "platform/store_document.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
