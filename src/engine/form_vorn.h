@@ -419,6 +419,9 @@ private:
     void EndProgram();
     // The shell's and the web links' windows, made once, hidden.
     void CreateSplash();
+    // Decoding the picture takes a while: it may follow the splash's showing,
+    // as nothing is drawn before the event loop runs.
+    void LoadSplashLogo();
     // Everything but the splash: the main window's controls, their events and the dialogs.
     void CreateWindowsButSplash();
     void CreateHelpPages();

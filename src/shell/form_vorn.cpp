@@ -15,6 +15,7 @@ FormVorn::FormVorn(platform::Platform &platform)
 {
     loadCompiledAssets();
     CreateSplash();
+    LoadSplashLogo();
     CreateWindowsButSplash();
 }
 
@@ -26,6 +27,7 @@ FormVorn::FormVorn(platform::Platform &platform, SplashFirst)
     // Nothing reaches the game before the event loop runs, so the splash
     // cannot end before the rest is made.
     Main();
+    LoadSplashLogo();
     CreateWindowsButSplash();
 }
 

@@ -113,6 +113,10 @@ void TestStartUp::theSplashShownWhileTheGameIsMadeLeadsToTheSameStart()
     QVERIFY(!game.m_bLoaded);
     // Everything else is made before the first event can end the splash.
     QVERIFY(game.PictureBg && game.Timer1 && game.FormAbout && game.FormInstructions);
+    const platform::ImageView &logo = *game.FormSplash->ImageLogo;
+    QCOMPARE(logo.picture().size(), QSize(344, 128));
+    QCOMPARE(QPoint(logo.left(), logo.top()),
+             QPoint((splash.client().width() - 344) / 2, (splash.client().height() - 128) / 2));
 
     static_cast<HeadlessDialog &>(splash).pressKey(platform::key::Space);
 
