@@ -26,6 +26,11 @@ class FormVorn
 {
 public:
     explicit FormVorn(platform::Platform &platform);
+    // The program's own start: the splash is made and shown (Main) before
+    // the main window's controls and the dialogs are made, so that it comes
+    // up as early as it can. Main must not be called again.
+    struct SplashFirst {};
+    FormVorn(platform::Platform &platform, SplashFirst);
     ~FormVorn();
     FormVorn(const FormVorn &) = delete;
     FormVorn &operator=(const FormVorn &) = delete;
@@ -414,6 +419,11 @@ private:
     void EndProgram();
     // The shell's and the web links' windows, made once, hidden.
     void CreateSplash();
+    // Decoding the picture takes a while: it may follow the splash's showing,
+    // as nothing is drawn before the event loop runs.
+    void LoadSplashLogo();
+    // Everything but the splash: the main window's controls, their events and the dialogs.
+    void CreateWindowsButSplash();
     void CreateHelpPages();
     void CreateAbout();
     void CreateBrowserError();

@@ -14,10 +14,28 @@ FormVorn::FormVorn(platform::Platform &platform)
     : m_random(platform.randomSeed()), m_platform(platform)
 {
     loadCompiledAssets();
+    CreateSplash();
+    LoadSplashLogo();
+    CreateWindowsButSplash();
+}
+
+FormVorn::FormVorn(platform::Platform &platform, SplashFirst)
+    : m_random(platform.randomSeed()), m_platform(platform)
+{
+    loadCompiledAssets();
+    CreateSplash();
+    // Nothing reaches the game before the event loop runs, so the splash
+    // cannot end before the rest is made.
+    Main();
+    LoadSplashLogo();
+    CreateWindowsButSplash();
+}
+
+void FormVorn::CreateWindowsButSplash()
+{
     CreateControls();
     ConnectEvents();
     // The dialog windows are made once, hidden, and kept for the whole run.
-    CreateSplash();
     CreateHelpPages();
     CreateAbout();
     CreateBrowserError();

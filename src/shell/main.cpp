@@ -18,7 +18,6 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("zonkoflarq.org"));
     // One id for the desktop file, the AppStream entry and the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zonkoflarq.ZonkoFlarq"));
-    QApplication::setWindowIcon(platform::applicationIcon(QGuiApplication::desktopFileName()));
 
     const shell::CommandLine line = shell::readCommandLine(QCoreApplication::arguments());
     if (line.outcome != shell::CommandLine::Outcome::Run)
@@ -27,8 +26,11 @@ int main(int argc, char *argv[])
     platform::QtPlatform toolkit;
     if (line.seed)
         toolkit.setRandomSeed(*line.seed);
-    FormVorn game(toolkit);
-    // The splash first; the main window loads and shows when it ends.
-    game.Main();
+    // The splash shows from here, before the other windows are made; the
+    // main window loads and shows when the splash ends.
+    FormVorn game(toolkit, FormVorn::SplashFirst{});
+    // Looking the icon up in the desktop's theme takes longer than showing
+    // the splash: it is set once the splash is up, for it and every window.
+    QApplication::setWindowIcon(platform::applicationIcon(QGuiApplication::desktopFileName()));
     return app.exec();
 }

@@ -22,9 +22,6 @@ void FormVorn::CreateSplash()
                                               platform::rgb(0, 0, 0));
     platform::Surface &client = splash.window->client();
     splash.ImageLogo = m_platform.createImageView(client);
-    splash.ImageLogo->setPicture(QImage(QStringLiteral(":/assets/splash_logo.png")));
-    splash.ImageLogo->move((client.width() - splash.ImageLogo->width()) / 2,
-                           (client.height() - splash.ImageLogo->height()) / 2);
     splash.Timer1 = m_platform.createTimer();
     splash.Timer1->setInterval(kSplashMilliseconds);
 
@@ -33,6 +30,14 @@ void FormVorn::CreateSplash()
     client.onMouseDown = end;
     splash.ImageLogo->onMouseDown = end;
     splash.Timer1->onTimeout = [this] { EndSplash(); };
+}
+
+void FormVorn::LoadSplashLogo()
+{
+    platform::Surface &client = FormSplash->window->client();
+    platform::ImageView &logo = *FormSplash->ImageLogo;
+    logo.setPicture(QImage(QStringLiteral(":/assets/splash_logo.png")));
+    logo.move((client.width() - logo.width()) / 2, (client.height() - logo.height()) / 2);
 }
 
 void FormVorn::Main()

@@ -43,6 +43,7 @@ private slots:
     void theSplashComesCentredAndAloneFirst();
     void theSplashEndsAtTheFirstKeyClickOrTick_data();
     void theSplashEndsAtTheFirstKeyClickOrTick();
+    void theSplashShownWhileTheGameIsMadeLeadsToTheSameStart();
     void theGamePlayPageOpensAfterTheIntroOnlyOnTheFirstRun_data();
     void theGamePlayPageOpensAfterTheIntroOnlyOnTheFirstRun();
     void theAboutWindowShowsTheVersionAndCloses();
@@ -96,6 +97,35 @@ void TestStartUp::theSplashEndsAtTheFirstKeyClickOrTick()
     for (SplashEnd later : {SplashEnd::Key, SplashEnd::ClickOnLogo, SplashEnd::Timer})
         end(game, later);
     QCOMPARE(game->m_lScore, 77);
+}
+
+void TestStartUp::theSplashShownWhileTheGameIsMadeLeadsToTheSameStart()
+{
+    HeadlessPlatform toolkit(1);
+    FormVorn game(toolkit, FormVorn::SplashFirst{});
+
+    platform::Dialog &splash = *game.FormSplash->window;
+    QVERIFY(splash.isVisible());
+    QCOMPARE(QPoint(splash.outerLeft(), splash.outerTop()),
+             QPoint((1280 - 348) / 2, (1024 - 127) / 2));
+    QVERIFY(game.FormSplash->Timer1->isEnabled());
+    QVERIFY(!toolkit.window().isShown());
+    QVERIFY(!game.m_bLoaded);
+    // Everything else is made before the first event can end the splash.
+    QVERIFY(game.PictureBg && game.Timer1 && game.FormAbout && game.FormInstructions);
+    const platform::ImageView &logo = *game.FormSplash->ImageLogo;
+    QCOMPARE(logo.picture().size(), QSize(344, 128));
+    QCOMPARE(QPoint(logo.left(), logo.top()),
+             QPoint((splash.client().width() - 344) / 2, (splash.client().height() - 128) / 2));
+
+    static_cast<HeadlessDialog &>(splash).pressKey(platform::key::Space);
+
+    QVERIFY(!splash.isVisible());
+    QVERIFY(toolkit.window().isShown());
+    QVERIFY(game.m_bLoaded);
+    QCOMPARE(game.m_iState, state::StartUpScreen);
+    QVERIFY(game.Timer1->isEnabled());
+    QCOMPARE(game.FormAbout->LabelVersion->text(), QStringLiteral("Zonko Flarq v1.03"));
 }
 
 void TestStartUp::theGamePlayPageOpensAfterTheIntroOnlyOnTheFirstRun_data()
