@@ -169,6 +169,7 @@ void QtDialog::centreOnScreen()
 void QtDialog::showModal()
 {
     m_window->exec();
+    m_owner.reactivate();
 }
 
 void QtDialog::showModeless()

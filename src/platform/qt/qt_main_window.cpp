@@ -117,6 +117,12 @@ void QtMainWindow::showAndActivate()
     qCDebug(lcPlatform) << "main window shown at" << m_window->frameGeometry();
 }
 
+void QtMainWindow::reactivate()
+{
+    if (m_window->isVisible() && !QApplication::activeWindow())
+        m_window->activateWindow();
+}
+
 void QtMainWindow::keyPressed(const QKeyEvent &event)
 {
     const int key = virtualKeyCode(event.key());

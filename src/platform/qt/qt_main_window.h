@@ -46,6 +46,9 @@ public:
     // manager nothing else would, and the game loop ticks only while its
     // window is active.
     void showAndActivate();
+    // After a modal window has closed: the game window is active again,
+    // also where no window manager hands the activation back.
+    void reactivate();
 
     // Frame and title bar the window system puts around a window of ours.
     QSize frameExtra() const;

@@ -118,7 +118,9 @@ bool QtPlatform::askYesNo(const QString &title, const QString &question)
                     &m_window.widget());
     box.setDefaultButton(QMessageBox::Yes);
     box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    m_window.reactivate();
+    return yes;
 }
 
 void QtPlatform::showCriticalError(const QString &title, const QString &message)
@@ -126,6 +128,7 @@ void QtPlatform::showCriticalError(const QString &title, const QString &message)
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, &m_window.widget());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    m_window.reactivate();
 }
 
 void QtPlatform::openDocument(const QString &address, std::function<void(LaunchOutcome)> outcome)
