@@ -157,7 +157,7 @@ measure_program() {
 median() { sort -g | awk '{a[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 for ((run = 1; run <= RUNS; run++)); do
-  measure_program "$SCRATCH/game.$run" "Zonko Flarq" Return "$GAME" ||
+  measure_program "$SCRATCH/game.$run" "Zonko Flarq v" Return "$GAME" ||
     echo "perf: run $run of the game failed" >&2
   if [[ -n $COMPARE ]]; then
     # shellcheck disable=SC2086 # the command is given as words
