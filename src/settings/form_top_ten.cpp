@@ -1,6 +1,7 @@
 #include "engine/form_vorn.h"
 #include "platform/input_codes.h"
 #include "settings/twips.h"
+#include "shell/dialog_design.h"
 
 #include <QFont>
 
@@ -28,17 +29,6 @@ constexpr int kNameBoxRise = 2;
 constexpr int kMaxNameLength = 12;
 
 const QString kClearQuestion = QStringLiteral("Are you sure you want to clear the high score list?");
-
-// The window's fonts were designed in MS Sans Serif; this family has its
-// measures on every Linux desktop.
-QFont designFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -68,9 +58,9 @@ void FormVorn::CreateFormTopTen()
     };
     // Titles in the colour of highlighted text, white on the desktops the
     // window was designed for.
-    f.LabelGameMode = label(180, 75, 3030, 360, designFont(12, true), rgb(255, 255, 255),
+    f.LabelGameMode = label(180, 75, 3030, 360, dialog_design::font(true, 12), rgb(255, 255, 255),
                             Alignment::Centre, QString());
-    const QFont headFont = designFont(8.25, true);
+    const QFont headFont = dialog_design::font(true);
     const platform::Rgb white = rgb(255, 255, 255);
     f.LabeNameHead = label(105, 555, 945, 330, headFont, white, Alignment::Left, QStringLiteral("Name"));
     f.LabelScoreHead = label(1500, 555, 570, 360, headFont, white, Alignment::Left, QStringLiteral("Score"));
@@ -81,7 +71,7 @@ void FormVorn::CreateFormTopTen()
     for (auto *head : {f.LabelStartLevelHead.get(), f.LabelEndLevelHead.get()})
         head->setWordWrap(true);
 
-    const QFont rowFont = designFont(8.25, false);
+    const QFont rowFont = dialog_design::font();
     const platform::Rgb rowColour = rgb(0xe0, 0xe0, 0xe0);
     for (int r = 0; r < 10; ++r) {
         const int top = kRowTops[r];
