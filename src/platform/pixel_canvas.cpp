@@ -5,42 +5,77 @@
 
 namespace platform {
 
-PixelCanvas::PixelCanvas(int width, int height, Rgb background)
+namespace {
+
+QImage filledPicture(int width, int height, Rgb colour)
 {
-    resize(width, height, background);
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(0xff000000u | colour));
+    return picture;
+}
+
+} // namespace
+
+PixelCanvas::PixelCanvas(int width, int height, Rgb background)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_plain(background)
+{
 }
 
 void PixelCanvas::resize(int width, int height, Rgb background)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == m_image.width() && height == m_image.height())
+    if (width == m_width && height == m_height)
         return;
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(QColor::fromRgb(0xff000000u | background));
-    const int keepW = std::min(width, m_image.width());
-    const int keepH = std::min(height, m_image.height());
+    const bool growsInto = width > m_width || height > m_height;
+    if (isPlain() && (!growsInto || background == m_plain || m_width == 0 || m_height == 0)) {
+        // Still one colour: the old colour if nothing new shows, else the new one.
+        if (growsInto)
+            m_plain = background;
+        m_width = width;
+        m_height = height;
+        return;
+    }
+    QImage grown = filledPicture(width, height, background);
+    const QImage old = image();
+    const int keepW = std::min(width, m_width);
+    const int keepH = std::min(height, m_height);
     for (int y = 0; y < keepH; ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        const auto *from = reinterpret_cast<const QRgb *>(old.constScanLine(y));
         std::copy(from, from + keepW, reinterpret_cast<QRgb *>(grown.scanLine(y)));
     }
     m_image = std::move(grown);
+    m_width = width;
+    m_height = height;
 }
 
 void PixelCanvas::fill(Rgb colour)
 {
-    m_image.fill(QColor::fromRgb(0xff000000u | colour));
+    // A picture already made is kept for the drawing that follows a wipe.
+    if (isPlain())
+        m_plain = colour;
+    else
+        m_image.fill(QColor::fromRgb(0xff000000u | colour));
 }
 
 Rgb PixelCanvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return 0;
+    if (isPlain())
+        return m_plain;
     return m_image.pixel(x, y) & 0xffffffu;
+}
+
+QImage PixelCanvas::image() const
+{
+    return isPlain() ? filledPicture(m_width, m_height, m_plain) : m_image;
 }
 
 void PixelCanvas::begin()
 {
+    if (isPlain())
+        m_image = filledPicture(m_width, m_height, m_plain);
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
 }

@@ -85,6 +85,7 @@ private slots:
     void anEmptyOrOneRowPictureTakesEveryPrimitive_data();
     void anEmptyOrOneRowPictureTakesEveryPrimitive();
     void resizeKeepsThePictureAtTheTopLeft();
+    void aSurfaceNeverDrawnOnKeepsOnlyItsColour();
 
 private:
     std::unique_ptr<platform::Surface> makeSurface(int width, int height);
@@ -230,6 +231,39 @@ void TestPixelCanvas::resizeKeepsThePictureAtTheTopLeft()
     QCOMPARE(inkedPixels(*surface), rowOf(0, 1, 0));
     QCOMPARE(surface->pixel(3, 2), grown);
     verifyScreenShowsPicture(*surface);
+}
+
+void TestPixelCanvas::aSurfaceNeverDrawnOnKeepsOnlyItsColour()
+{
+    constexpr Rgb grey = platform::rgb(9, 9, 9);
+    auto surface = makeSurface(5, 4);
+    QVERIFY(surface->canvas().isPlain());
+    QCOMPARE(surface->pixel(4, 3), kPaper);
+    verifyScreenShowsPicture(*surface);
+
+    // Wiped to another colour and shrunk, it is still one colour.
+    surface->setBackground(grey);
+    surface->clear();
+    surface->resize(3, 2);
+    QVERIFY(surface->canvas().isPlain());
+    QCOMPARE(surface->pixel(2, 1), grey);
+    verifyScreenShowsPicture(*surface);
+
+    // Grown into a new background, it holds two colours.
+    surface->setBackground(kInk);
+    surface->resize(4, 2);
+    QVERIFY(!surface->canvas().isPlain());
+    QCOMPARE(inkedPixels(*surface), columnOf(3, 0, 1));
+    QCOMPARE(surface->pixel(2, 1), grey);
+    verifyScreenShowsPicture(*surface);
+
+    // The first drawing starts from the colour it showed.
+    auto drawnOn = makeSurface(4, 3);
+    drawnOn->drawLine(0, 0, 2, 0, kInk);
+    QVERIFY(!drawnOn->canvas().isPlain());
+    QCOMPARE(inkedPixels(*drawnOn), rowOf(0, 1, 0));
+    QCOMPARE(drawnOn->pixel(3, 2), kPaper);
+    verifyScreenShowsPicture(*drawnOn);
 }
 
 QTEST_MAIN(TestPixelCanvas)

@@ -27,8 +27,13 @@ protected:
         // square of device pixels, so cell edges stay sharp and even.
         // Only the exposed rectangles are copied: a tile moving over the
         // board exposes two small strips, not the box around both.
-        const QImage &picture = m_surface.canvas().image();
+        const PixelCanvas &canvas = m_surface.canvas();
         QPainter painter(this);
+        if (canvas.isPlain()) {
+            painter.fillRect(event->rect(), QColor::fromRgb(canvas.plainColour()));
+            return;
+        }
+        const QImage picture = canvas.image();
         for (const QRect &exposed : event->region()) {
             const QRect area = exposed.intersected(picture.rect());
             if (!area.isEmpty())
