@@ -1,7 +1,6 @@
 #include "platform/label.h"
 
 #include <QFontMetrics>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -11,8 +10,11 @@ QSize textExtent(const QString &text, const QFont &font)
 {
     if (text.isEmpty())
         return {0, 0};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineBreak);
+    // CR LF, CR and LF each end a line. Plain splitting keeps the regular
+    // expression engine out of the process.
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = unified.split(QLatin1Char('\n'));
     const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString &line : lines)

@@ -54,6 +54,8 @@ void FormVorn::EndSplash()
         return;
     FormSplash->Timer1->setEnabled(false);
     FormSplash->window->hide();
+    // The splash never shows again: its logo need not stay in memory.
+    FormSplash->ImageLogo->setPicture(QImage());
     Form_Load();
     m_platform.mainWindow().show();
 }

@@ -91,6 +91,7 @@ void TestStartUp::theSplashEndsAtTheFirstKeyClickOrTick()
     QVERIFY(game->m_bLoaded);
     QCOMPARE(game->m_iState, state::StartUpScreen);
     QVERIFY(game->Timer1->isEnabled());
+    QVERIFY(game->FormSplash->ImageLogo->picture().isNull());
 
     // A second event finds the splash gone: the window is not loaded again.
     game->m_lScore = 77;
