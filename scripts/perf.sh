@@ -6,6 +6,8 @@
 #   idle_cpu_percent, idle_wakeups_per_s    on the start screen once its demo has played out
 #   play_450x550_cpu_percent, play_1280x1000_cpu_percent   two keys a second
 #   rss_kb, pss_kb         after a minute of play
+#   sound_*                the game again with music and effects on, playing
+#                          into a private PulseAudio server's null sink
 #   bench_*_ms             the drawing benchmarks (one run, not a median)
 #
 #   bash scripts/perf.sh                       the game alone
@@ -35,7 +37,7 @@ COMPARE_TITLE=${COMPARE_TITLE:-Tetrix}
 COMPARE_START_KEYS=${COMPARE_START_KEYS:-alt+s}
 BUILD_DIR=${BUILD_DIR:-build-rel}
 
-for tool in Xvfb xdotool cc; do
+for tool in Xvfb xdotool cc pulseaudio; do
   command -v "$tool" >/dev/null || { echo "perf: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
 
@@ -47,7 +49,9 @@ GAME=$PWD/$BUILD_DIR/src/zonkoflarq
 
 SCRATCH=$(mktemp -d)
 XVFB_PID=""
+PULSE_PID=""
 cleanup() {
+  [[ -n $PULSE_PID ]] && kill "$PULSE_PID" 2>/dev/null || true
   [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$SCRATCH"
 }
@@ -69,6 +73,21 @@ for _ in $(seq 100); do
 done
 
 export QT_QPA_PLATFORM=xcb
+
+# A private sound server with a null sink, as a desktop would have one: the
+# game checks for an output device at start-up, and plays into it with sound on.
+export XDG_RUNTIME_DIR=$SCRATCH/run
+unset PULSE_SERVER
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pulseaudio --daemonize=no --exit-idle-time=-1 --disable-shm=yes -n --log-level=0 \
+  --load="module-null-sink sink_name=nullsink" \
+  --load="module-native-protocol-unix auth-anonymous=1" >/dev/null 2>&1 &
+PULSE_PID=$!
+for _ in $(seq 200); do
+  [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && break
+  sleep 0.05
+done
+[[ -S $XDG_RUNTIME_DIR/pulse/native ]] || { echo "perf: the sound server did not start" >&2; exit 2; }
 
 # ---- measuring one process ----
 # CPU time of all threads in nanoseconds.
@@ -100,19 +119,22 @@ play_keys() {
 }
 
 # A fresh settings store for the game: not its first run (no help page),
-# keyboard, the original game, music and effects off.
+# keyboard, the original game; music and effects as $1 says (Yes or No). The
+# game finds its music in the folder it is started from.
 fresh_home() {
   rm -rf "$SCRATCH/home"
   mkdir -p "$SCRATCH/home/config/ZonkoFlarq"
-  printf '[Options]\nFirstTime=No\nSound=No\nMusic=No\nGameMode=0\nControl=1\n' \
+  printf '[Options]\nFirstTime=No\nSound=%s\nMusic=%s\nGameMode=0\nControl=1\n' "$1" "$1" \
     >"$SCRATCH/home/config/ZonkoFlarq/ZonkoFlarq.ini"
+  ln -s "$PWD/music" "$SCRATCH/home/music"
 }
 
-# measure_program OUT TITLE START_KEYS COMMAND...: one run, figures into OUT.
+# measure_program OUT SOUND TITLE START_KEYS COMMAND...: one run, figures
+# into OUT; SOUND (Yes or No) is what the game's store says of music and effects.
 measure_program() {
-  local out=$1 title=$2 start_keys=$3
-  shift 3
-  fresh_home
+  local out=$1 sound=$2 title=$3 start_keys=$4
+  shift 4
+  fresh_home "$sound"
   local line pid first main wid
   line=$(cd "$SCRATCH/home" && HOME=$SCRATCH/home XDG_CONFIG_HOME=$SCRATCH/home/config \
     "$SCRATCH/map_watch" "$title" 30 "$@")
@@ -157,11 +179,13 @@ measure_program() {
 median() { sort -g | awk '{a[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 for ((run = 1; run <= RUNS; run++)); do
-  measure_program "$SCRATCH/game.$run" "Zonko Flarq v" Return "$GAME" ||
+  measure_program "$SCRATCH/game.$run" No "Zonko Flarq v" Return "$GAME" ||
     echo "perf: run $run of the game failed" >&2
+  measure_program "$SCRATCH/sound.$run" Yes "Zonko Flarq v" Return "$GAME" ||
+    echo "perf: run $run of the game with sound failed" >&2
   if [[ -n $COMPARE ]]; then
     # shellcheck disable=SC2086 # the command is given as words
-    measure_program "$SCRATCH/other.$run" "$COMPARE_TITLE" "$COMPARE_START_KEYS" $COMPARE ||
+    measure_program "$SCRATCH/other.$run" No "$COMPARE_TITLE" "$COMPARE_START_KEYS" $COMPARE ||
       echo "perf: run $run of '$COMPARE' failed" >&2
   fi
 done
@@ -175,15 +199,23 @@ echo "runs=$RUNS"
 for key in "${KEYS[@]}"; do
   echo "$key=$(figure game "$key")"
 done
+for key in "${KEYS[@]:2}"; do
+  echo "sound_$key=$(figure sound "$key")"
+done
+ratio() {
+  awk -v a="$2" -v b="$3" -v k="$1" \
+    'BEGIN {if (b + 0 == 0) printf "ratio_%s=n/a\n", k; else printf "ratio_%s=%.2f\n", k, a / b}'
+}
 if [[ -n $COMPARE ]]; then
   for key in "${KEYS[@]}"; do
     echo "other_$key=$(figure other "$key")"
   done
   for key in "${KEYS[@]}"; do
-    ours=$(figure game "$key")
-    theirs=$(figure other "$key")
-    awk -v a="$ours" -v b="$theirs" -v k="$key" \
-      'BEGIN {if (b + 0 == 0) printf "ratio_%s=n/a\n", k; else printf "ratio_%s=%.2f\n", k, a / b}'
+    ratio "$key" "$(figure game "$key")" "$(figure other "$key")"
+  done
+  # The other program has no music: the game with sound against it without.
+  for key in rss_kb pss_kb; do
+    ratio "sound_$key" "$(figure sound "$key")" "$(figure other "$key")"
   done
 fi
 

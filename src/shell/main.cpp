@@ -5,8 +5,19 @@
 
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Large blocks (a decoded track, the window's pictures) get pages of
+    // their own and give them back when freed. Left to itself the allocator
+    // moves this limit up after the first such block is freed, and the next
+    // track is then grown inside the heap, leaving its old copies resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Whole device pixels per board pixel: at a ratio of 1.5 neighbouring
     // cells would come out one device pixel apart in size.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

@@ -17,9 +17,10 @@ namespace {
 // Enough of a file's start to hold its tag with the loop marks.
 constexpr qint64 kTagBytes = 4096;
 // How far the stream writes ahead of what sounds: enough to ride out a
-// busy moment of the machine. A pause still takes hold at once, as it drops
-// what was written ahead.
-constexpr int kAheadMs = 500;
+// busy moment of the machine, and long enough that topping it up wakes the
+// game only twice a second. A pause or a stop still takes hold at once, as
+// it drops what was written ahead.
+constexpr int kAheadMs = 2000;
 
 } // namespace
 
