@@ -15,13 +15,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links (Qt, Qt Multimedia) come from
-# dpkg-shlibdeps; what it loads at run time does not show there: the
-# GStreamer elements that play and decode MP3 and reach PulseAudio, and the
-# font of the window's labels.
+# The libraries the program links (Qt, Qt Multimedia, libmpg123) come from
+# dpkg-shlibdeps; what it loads at run time does not show there: the font of
+# the window's labels.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
 
 set(CPACK_GENERATOR DEB)

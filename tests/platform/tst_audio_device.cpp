@@ -1,5 +1,6 @@
 #include "platform/qt/clip_player.h"
 #include "platform/qt/music_player.h"
+#include "wave_file.h"
 
 #include <QAudioDevice>
 #include <QFile>
@@ -23,26 +24,6 @@ using platform::MusicPlayer;
 namespace {
 
 constexpr int kRate = 44100;
-
-QByteArray waveFile(const QVector<qint16> &interleaved, int channels, int rate)
-{
-    QByteArray data(reinterpret_cast<const char *>(interleaved.constData()), interleaved.size() * 2);
-    QByteArray out("RIFF");
-    auto le32 = [&out](quint32 v) { out.append(reinterpret_cast<const char *>(&v), 4); };
-    auto le16 = [&out](quint16 v) { out.append(reinterpret_cast<const char *>(&v), 2); };
-    le32(quint32(36 + data.size()));
-    out.append("WAVEfmt ");
-    le32(16);
-    le16(1);
-    le16(quint16(channels));
-    le32(quint32(rate));
-    le32(quint32(rate * channels * 2));
-    le16(quint16(channels * 2));
-    le16(16);
-    out.append("data");
-    le32(quint32(data.size()));
-    return out + data;
-}
 
 // A stereo tone whose loudness rises from 10 % to 90 % over the track, so
 // the loudness heard tells where in the track the player is.

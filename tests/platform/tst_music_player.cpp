@@ -1,6 +1,7 @@
 #include "platform/qt/looping_pcm.h"
 #include "platform/qt/music_player.h"
 #include "platform/track_loop.h"
+#include "wave_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +10,10 @@
 
 #include <cmath>
 
-// The real music player on the media framework: decoding a committed track
-// from an awkward folder into a loop that repeats without a seam, and the
-// reasons it gives for tracks it cannot play. Decoding needs no sound
-// device; the waits are for the framework's decoding threads.
+// The real music player: decoding a committed track from an awkward folder
+// into a loop that repeats without a seam, WAVE files taken as they stand,
+// and the reasons it gives for tracks it cannot play. Decoding needs no
+// sound device; the waits are for the decoding's turns of the event loop.
 
 using platform::LoopingPcm;
 using platform::MusicPlayer;
@@ -45,6 +46,8 @@ private slots:
     void aTrackDecodesIntoItsMarkedLoopFromAnyFolder();
     void tracksThatCannotBeOpenedSayWhy();
     void aFileThatIsNoMusicIsReportedOnceRead();
+    void aWaveFileIsTakenAsItStands_data();
+    void aWaveFileIsTakenAsItStands();
     void theLoopedStreamWrapsRoundWithoutAGap();
     void aTrackWithoutMarksLoopsWithoutItsSilentEnds();
 };
@@ -126,6 +129,46 @@ void MusicPlayerTest::aFileThatIsNoMusicIsReportedOnceRead()
     QVERIFY(error.contains(QStringLiteral("cannot be played")));
     QVERIFY(!player.isDecoded());
     QVERIFY(!player.isSounding());
+}
+
+void MusicPlayerTest::aWaveFileIsTakenAsItStands_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("pcm"); // empty: refused
+    QTest::addColumn<int>("rate");
+
+    QTest::newRow("stereo") << waveFile({1, -1, 2, -2, 3, -3}, 2, 22050) << frames16({1, -1, 2, -2, 3, -3})
+                            << 22050;
+    QTest::newRow("mono, to both sides") << waveFile({5, 6}, 1, 8000) << frames16({5, 5, 6, 6}) << 8000;
+    QTest::newRow("8-bit") << waveFile({5, 6}, 1, 8000, 8) << QByteArray() << 0;
+    QTest::newRow("cut inside its data") << waveFile({5, 6, 7, 8}, 2, 8000).chopped(5) << QByteArray() << 0;
+}
+
+void MusicPlayerTest::aWaveFileIsTakenAsItStands()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, pcm);
+    QFETCH(int, rate);
+    QTemporaryDir root;
+    const QString path = root.filePath(kTrack);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    MusicPlayer player;
+    QString error;
+    player.onError = [&error](const QString &reason) { error = reason; };
+    QCOMPARE(player.open(path), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(player.isDecoded() || !error.isEmpty(), kDecodeTimeout);
+    if (pcm.isEmpty()) {
+        QVERIFY(error.contains(QStringLiteral("cannot be played")));
+        QVERIFY(!player.isDecoded());
+        return;
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(player.decodedPcm(), pcm);
+    QCOMPARE(player.format().sampleRate(), rate);
 }
 
 void MusicPlayerTest::theLoopedStreamWrapsRoundWithoutAGap()

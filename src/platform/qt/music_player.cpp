@@ -1,14 +1,12 @@
 #include "platform/qt/music_player.h"
 
 #include "platform/qt/looping_pcm.h"
+#include "platform/qt/track_decoding.h"
 #include "platform/qt/pcm_stream.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace platform {
 
@@ -26,7 +24,7 @@ constexpr int kAheadMs = 2000;
 
 MusicPlayer::MusicPlayer()
 {
-    // Every track is decoded to one format, so any device stream takes it.
+    // Tracks are decoded to 16-bit stereo; the rate is each track's own.
     m_format.setSampleRate(44100);
     m_format.setChannelCount(2);
     m_format.setSampleFormat(QAudioFormat::Int16);
@@ -57,14 +55,9 @@ QString MusicPlayer::open(const QString &path)
     QFile file(m_path);
     m_marks = file.open(QIODevice::ReadOnly) ? readLoopMarks(file.read(kTagBytes)) : std::nullopt;
 
-    m_decoder = std::make_unique<QAudioDecoder>();
-    m_decoder->setAudioFormat(m_format);
-    // The decoder takes absolute file addresses only.
-    m_decoder->setSource(QUrl::fromLocalFile(m_path));
-    connect(m_decoder.get(), &QAudioDecoder::bufferReady, this, &MusicPlayer::takeBuffers);
-    connect(m_decoder.get(), &QAudioDecoder::finished, this, &MusicPlayer::decodingFinished);
-    connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-            &MusicPlayer::decodingFailed);
+    m_decoder = std::make_unique<TrackDecoding>(m_path);
+    m_decoder->onFinished = [this] { decodingFinished(); };
+    m_decoder->onFailed = [this](const QString &why) { decodingFailed(why); };
     m_decoder->start();
     return QString();
 }
@@ -74,8 +67,6 @@ void MusicPlayer::close()
     stop();
     if (m_decoder) {
         // A track left half decoded is not worth keeping.
-        m_decoder->disconnect(this);
-        m_decoder->stop();
         m_decoder.reset();
         m_pcm.clear();
         m_decodedPath.clear();
@@ -127,21 +118,14 @@ void MusicPlayer::resume()
         startStream();
 }
 
-void MusicPlayer::takeBuffers()
-{
-    while (m_decoder && m_decoder->bufferAvailable()) {
-        const QAudioBuffer buffer = m_decoder->read();
-        if (buffer.format() == m_format)
-            m_pcm.append(buffer.constData<char>(), buffer.byteCount());
-    }
-}
-
 void MusicPlayer::decodingFinished()
 {
-    takeBuffers();
+    m_pcm = m_decoder->takePcm();
+    m_format.setSampleRate(m_decoder->sampleRate());
+    // The decoding is still on the stack: it goes once it has returned.
     m_decoder.release()->deleteLater();
     if (m_pcm.isEmpty()) {
-        decodingFailed();
+        decodingFailed(QString());
         return;
     }
     m_loop = loopRange(m_marks, m_pcm, m_format.channelCount(), m_format.sampleRate());
@@ -150,15 +134,13 @@ void MusicPlayer::decodingFinished()
         startStream();
 }
 
-void MusicPlayer::decodingFailed()
+void MusicPlayer::decodingFailed(const QString &why)
 {
-    QString why = m_decoder ? m_decoder->errorString() : QString();
     if (m_decoder)
         m_decoder.release()->deleteLater();
-    if (why.isEmpty())
-        why = QStringLiteral("it holds no sound that can be played");
     const QString reason = QStringLiteral("The music file \"%1\" cannot be played: %2")
-                               .arg(QDir::toNativeSeparators(m_path), why);
+                               .arg(QDir::toNativeSeparators(m_path),
+                                    why.isEmpty() ? QStringLiteral("it holds no sound that can be played") : why);
     m_pcm.clear();
     m_decodedPath.clear();
     m_path.clear();

@@ -11,15 +11,14 @@
 #include <functional>
 #include <memory>
 
-class QAudioDecoder;
-
 namespace platform {
 
 class LoopingPcm;
+class TrackDecoding;
 class PcmStream;
 
-// One music track at a time. A track is decoded once into memory by the
-// media framework's own threads, and its loop is fed to an audio stream
+// One music track at a time. A track is decoded once into memory, a slice
+// at a time between the game's events, and its loop is fed to an audio stream
 // that wraps round by itself, so it repeats without a gap. The stream is
 // open only while the track sounds: a pause closes it and keeps the place.
 class MusicPlayer : public QObject
@@ -47,14 +46,13 @@ public:
     const QAudioFormat &format() const { return m_format; }
 
 private:
-    void takeBuffers();
     void decodingFinished();
-    void decodingFailed();
+    void decodingFailed(const QString &why);
     void startStream();
     void stopStream();
 
     QAudioFormat m_format;
-    std::unique_ptr<QAudioDecoder> m_decoder;
+    std::unique_ptr<TrackDecoding> m_decoder;
     QString m_path;
 
     // The last track decoded, kept so that starting it again costs nothing.
