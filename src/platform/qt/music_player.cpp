@@ -2,7 +2,7 @@
 
 #include "platform/qt/looping_pcm.h"
 #include "platform/qt/track_decoding.h"
-#include "platform/qt/pcm_stream.h"
+#include "platform/qt/pulse_playback.h"
 
 #include <QFile>
 #include <QDir>
@@ -158,7 +158,7 @@ void MusicPlayer::startStream()
     m_source = std::make_unique<LoopingPcm>(m_pcm, m_loop.startFrame * frameBytes, m_loop.frames * frameBytes,
                                             m_position * frameBytes);
     m_source->open(QIODevice::ReadOnly);
-    m_stream = std::make_unique<PcmStream>(m_format, *m_source, m_volume, kAheadMs);
+    m_stream = std::make_unique<PulsePlayback>(m_format, *m_source, m_volume, kAheadMs);
     m_streamStart = m_position;
     if (!m_stream->isOpen()) {
         // No device: nothing sounds, and the track waits where it is.

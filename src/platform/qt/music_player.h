@@ -15,7 +15,7 @@ namespace platform {
 
 class LoopingPcm;
 class TrackDecoding;
-class PcmStream;
+class PulsePlayback;
 
 // One music track at a time. A track is decoded once into memory, a slice
 // at a time between the game's events, and its loop is fed to an audio stream
@@ -69,7 +69,7 @@ private:
     qint64 m_streamStart = 0;
     double m_volume = 1.0;
     std::unique_ptr<LoopingPcm> m_source;
-    std::unique_ptr<PcmStream> m_stream; // after its source: it goes first
+    std::unique_ptr<PulsePlayback> m_stream; // after its source: it goes first
 };
 
 } // namespace platform
