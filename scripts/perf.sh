@@ -90,22 +90,33 @@ done
 [[ -S $XDG_RUNTIME_DIR/pulse/native ]] || { echo "perf: the sound server did not start" >&2; exit 2; }
 
 # ---- measuring one process ----
-# CPU time of all threads in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
-switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^(non)?voluntary_ctxt_switches/ {s += $2} END {print s + 0}'
+# Per thread: "tid cpu_ns context_switches", for every thread alive now.
+thread_counts() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    [[ -r $task/schedstat ]] || continue
+    awk -v tid="${task##*/}" 'FNR == NR {cpu = $1; next}
+      /^(non)?voluntary_ctxt_switches/ {s += $2}
+      END {if (cpu != "") print tid, cpu, s + 0}' "$task/schedstat" "$task/status" 2>/dev/null || true
+  done
 }
 # CPU percent and wake-ups a second of pid $1 over $2 seconds, while $3 (a
-# command, may be empty) runs beside.
+# command, may be empty) runs beside. Counted per thread: a thread that
+# starts in the window counts from zero; one that ends in it (Qt's pooled
+# threads end after half a minute idle) takes its last counts with it.
 measure_cpu() {
   local pid=$1 seconds=$2 during=${3:-}
-  local t0 s0 c0 c1 s1 t1
-  c0=$(cpu_ns "$pid"); s0=$(switches "$pid"); t0=$(date +%s.%N)
+  local t0 t1
+  thread_counts "$pid" >"$SCRATCH/threads.0"
+  t0=$(date +%s.%N)
   if [[ -n $during ]]; then $during "$seconds"; else sleep "$seconds"; fi
-  c1=$(cpu_ns "$pid"); s1=$(switches "$pid"); t1=$(date +%s.%N)
-  awk -v c0="$c0" -v c1="$c1" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" \
-    'BEGIN {d = t1 - t0; printf "%.3f %.1f\n", 100 * (c1 - c0) / 1e9 / d, s / d}'
+  thread_counts "$pid" >"$SCRATCH/threads.1"
+  t1=$(date +%s.%N)
+  awk -v t0="$t0" -v t1="$t1" '
+    FNR == NR {cpu[$1] = $2; sw[$1] = $3; next}
+    {c += $2 - ($1 in cpu ? cpu[$1] : 0); s += $3 - ($1 in sw ? sw[$1] : 0)}
+    END {d = t1 - t0; printf "%.3f %.1f\n", 100 * c / 1e9 / d, s / d}' \
+    "$SCRATCH/threads.0" "$SCRATCH/threads.1"
 }
 memory_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/smaps_rollup"; }
 
