@@ -88,6 +88,9 @@ private slots:
     void aNewClipCutsOffTheOneSounding();
 
 private:
+    // A stereo WAVE track of the samples in the test's folder; empty if it
+    // could not be written.
+    QString writeTrack(const QString &name, const QVector<qint16> &stereo);
     void startRecording();
     QByteArray stopRecording();
 
@@ -138,6 +141,15 @@ void AudioDeviceTest::cleanup()
     }
 }
 
+QString AudioDeviceTest::writeTrack(const QString &name, const QVector<qint16> &stereo)
+{
+    const QString path = m_files.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(waveFile(stereo, 2, kRate)) < 0)
+        return QString();
+    return path;
+}
+
 void AudioDeviceTest::startRecording()
 {
     m_recorder.setStandardOutputFile(m_files.filePath(QStringLiteral("recording.raw")));
@@ -168,16 +180,13 @@ QByteArray AudioDeviceTest::stopRecording()
 void AudioDeviceTest::aTrackLoopsPastItsEndWithoutSilence()
 {
     // A quarter-second tone of whole cycles, looped six times over.
-    const QString path = m_files.filePath(QStringLiteral("tone.wav"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     QVector<qint16> tone;
     for (int i = 0; i < kRate / 4; ++i) {
         const auto v = qint16(std::lround(16000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
         tone << v << v;
     }
-    file.write(waveFile(tone, 2, kRate));
-    file.close();
+    const QString path = writeTrack(QStringLiteral("tone.wav"), tone);
+    QVERIFY(!path.isEmpty());
 
     MusicPlayer player;
     QCOMPARE(player.open(path), QString());
@@ -197,11 +206,8 @@ void AudioDeviceTest::aTrackLoopsPastItsEndWithoutSilence()
 
 void AudioDeviceTest::aPauseClosesTheStreamAndResumeGoesOnFromThere()
 {
-    const QString path = m_files.filePath(QStringLiteral("rising.wav"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(waveFile(risingTone(kRate * 3, 500), 2, kRate));
-    file.close();
+    const QString path = writeTrack(QStringLiteral("rising.wav"), risingTone(kRate * 3, 500));
+    QVERIFY(!path.isEmpty());
 
     MusicPlayer player;
     QCOMPARE(player.open(path), QString());

@@ -7,10 +7,6 @@
 
 namespace platform {
 
-namespace {
-
-} // namespace
-
 ClipPlayer::ClipPlayer() = default;
 ClipPlayer::~ClipPlayer() = default;
 

@@ -1,8 +1,8 @@
 #include "platform/qt/music_player.h"
 
 #include "platform/qt/looping_pcm.h"
-#include "platform/qt/track_decoding.h"
 #include "platform/qt/pulse_playback.h"
+#include "platform/qt/track_decoding.h"
 
 #include <QFile>
 #include <QDir>

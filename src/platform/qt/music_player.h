@@ -14,8 +14,8 @@
 namespace platform {
 
 class LoopingPcm;
-class TrackDecoding;
 class PulsePlayback;
+class TrackDecoding;
 
 // One music track at a time. A track is decoded once into memory, a slice
 // at a time between the game's events, and its loop is fed to an audio stream

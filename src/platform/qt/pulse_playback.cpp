@@ -86,13 +86,13 @@ bool PulsePlayback::connectContext()
 
 bool PulsePlayback::connectStream(double volume, int aheadMs)
 {
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(m_format.sampleRate());
-    spec.channels = uint8_t(m_format.channelCount());
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec sampleFormat;
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = uint32_t(m_format.sampleRate());
+    sampleFormat.channels = uint8_t(m_format.channelCount());
+    if (!pa_sample_spec_valid(&sampleFormat))
         return false;
-    m_stream = pa_stream_new(m_context, "Music", &spec, nullptr);
+    m_stream = pa_stream_new(m_context, "Music", &sampleFormat, nullptr);
     if (!m_stream)
         return false;
     pa_stream_set_state_callback(
@@ -104,11 +104,11 @@ bool PulsePlayback::connectStream(double volume, int aheadMs)
 
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
-    attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(aheadMs) * 1000, &spec));
+    attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(aheadMs) * 1000, &sampleFormat));
     attributes.prebuf = uint32_t(-1);
     attributes.minreq = attributes.tlength / 4;
     attributes.fragsize = uint32_t(-1);
-    const pa_cvolume startVolume = volumeOf(volume, spec.channels);
+    const pa_cvolume startVolume = volumeOf(volume, sampleFormat.channels);
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_NOFLAGS, &startVolume, nullptr) < 0)
         return false;
     waitWhile([this] {

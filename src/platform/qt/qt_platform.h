@@ -8,7 +8,6 @@
 #include "platform/qt/termination_requests.h"
 
 #include <memory>
-
 #include <optional>
 
 namespace platform {

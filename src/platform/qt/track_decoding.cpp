@@ -38,23 +38,20 @@ void TrackDecoding::start()
     QString why;
     if (!m_file.open(QIODevice::ReadOnly)) {
         why = m_file.errorString();
-    } else if (takeWave(why)) {
-        // The answer always comes from the event loop, as a decoding's would.
-        QTimer::singleShot(0, this, [this, why] {
-            if (!why.isEmpty())
-                fail(why);
-            else if (onFinished)
-                onFinished();
-        });
-        return;
-    } else {
+    } else if (!takeWave(why)) {
         why = openStream();
         if (why.isEmpty()) {
             m_slices.start();
             return;
         }
     }
-    QTimer::singleShot(0, this, [this, why] { fail(why); });
+    // The answer always comes from the event loop, as a decoding's would.
+    QTimer::singleShot(0, this, [this, why] {
+        if (why.isEmpty())
+            finish();
+        else
+            fail(why);
+    });
 }
 
 bool TrackDecoding::takeWave(QString &why)
@@ -122,14 +119,18 @@ void TrackDecoding::decodeSlice()
     size_t done = 0;
     const int result = mpg123_read(m_handle, m_slice.data(), m_slice.size(), &done);
     m_pcm.append(reinterpret_cast<const char *>(m_slice.data()), qsizetype(done));
-    if (result == MPG123_DONE) {
-        m_slices.stop();
-        m_slice = {};
-        if (onFinished)
-            onFinished();
-    } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+    if (result == MPG123_DONE)
+        finish();
+    else if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
         fail(QString::fromUtf8(mpg123_strerror(m_handle)));
-    }
+}
+
+void TrackDecoding::finish()
+{
+    m_slices.stop();
+    m_slice = {};
+    if (onFinished)
+        onFinished();
 }
 
 void TrackDecoding::fail(const QString &why)

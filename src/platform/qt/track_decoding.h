@@ -42,6 +42,7 @@ private:
     // is no WAVE file at all.
     bool takeWave(QString &why);
     void decodeSlice();
+    void finish();
     void fail(const QString &why);
 
     QFile m_file;
