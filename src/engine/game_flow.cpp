@@ -1,5 +1,7 @@
 #include "engine/form_vorn.h"
 
+#include <QCoreApplication>
+
 void FormVorn::NewGame(std::int16_t level, bool replay)
 {
     // Before the first puzzle level of the run there is no layout to copy:
@@ -88,7 +90,7 @@ void FormVorn::SetPause(bool on)
     PaintBoard();
     MenuPause->setChecked(on);
     if (on) {
-        ShowMessage(QStringLiteral("Paused"), kBigMessageFontSize);
+        ShowMessage(QCoreApplication::translate("Overlay", "Paused"), kBigMessageFontSize);
         PauseMusic();
     } else {
         ShowMessage(QString(), kBigMessageFontSize);
@@ -108,7 +110,7 @@ void FormVorn::gameOver()
     m_iFinishedStartLevel = m_iGameStartLevel;
     m_iFinishedEndLevel = m_iLevel;
 
-    ShowMessage(QStringLiteral("Game Over"), kBigMessageFontSize);
+    ShowMessage(QCoreApplication::translate("Overlay", "Game Over"), kBigMessageFontSize);
     PictureNext->clear();
 
     TimerGameOver->setEnabled(true);

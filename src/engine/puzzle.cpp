@@ -1,5 +1,7 @@
 #include "engine/form_vorn.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 // The puzzle game's levels are laid out, announced and completed here.
@@ -166,7 +168,8 @@ void FormVorn::EndFill()
 
 QString FormVorn::PuzzleContinuePrompt() const
 {
-    return m_iControl == control::Keyboard ? QStringLiteral("Press Enter") : QStringLiteral("Click Mouse");
+    return m_iControl == control::Keyboard ? QCoreApplication::translate("Overlay", "Press Enter")
+                                            : QCoreApplication::translate("Overlay", "Click Mouse");
 }
 
 void FormVorn::AnnounceLevel()
@@ -180,10 +183,10 @@ void FormVorn::AnnounceLevel()
     if (GameReplacedSince(serial))
         return;
 
-    QString message = QStringLiteral("Level ") + QString::number(m_iLevel) + kLineBreak + kLineBreak;
+    QString message = QCoreApplication::translate("Overlay", "Level %1").arg(m_iLevel) + kLineBreak + kLineBreak;
     if (m_iLevel == 1)
-        message += QStringLiteral("Remove the blinking block") + kLineBreak + kLineBreak;
-    message += PuzzleContinuePrompt() + QStringLiteral(" to Start");
+        message += QCoreApplication::translate("Overlay", "Remove the blinking block") + kLineBreak + kLineBreak;
+    message += QCoreApplication::translate("Overlay", "%1 to Start").arg(PuzzleContinuePrompt());
     LabelMessage->setPointSize(kAnnouncementFontSize);
     ShowMessage(message, kAnnouncementFontSize);
 
@@ -200,7 +203,7 @@ void FormVorn::CompleteLevel()
     AddScore(100);
     StopMusic();
     PlaySoundEffect(SoundEffect::LevelComplete);
-    ShowMessage(QStringLiteral("Level Completed") + kLineBreak + kLineBreak + kLineBreak
+    ShowMessage(QCoreApplication::translate("Overlay", "Level Completed") + kLineBreak + kLineBreak + kLineBreak
                     + PuzzleContinuePrompt(),
                 kAnnouncementFontSize);
 

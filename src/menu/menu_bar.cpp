@@ -1,50 +1,54 @@
 #include "engine/form_vorn.h"
 
+#include <QCoreApplication>
+
 // The main window's menu bar. No item has a shortcut key: the game keys
 // belong to the window's key handler.
 void FormVorn::CreateMenu()
 {
     auto submenu = [this](platform::MenuItem *parent, const char *caption) {
-        return m_platform.createMenu(parent, QString::fromLatin1(caption));
+        return m_platform.createMenu(parent, QCoreApplication::translate("Menu", caption));
     };
     auto command = [this](platform::MenuItem *parent, const char *caption) {
-        return m_platform.createMenuItem(parent, QString::fromLatin1(caption));
+        return m_platform.createMenuItem(parent, QCoreApplication::translate("Menu", caption));
     };
 
-    MenuGame = submenu(nullptr, "&Game");
-    StartOriginal = command(MenuGame.get(), "&Start");
-    MenuOriginal = command(MenuGame.get(), "&Original Game");
-    MenuPuzzle = command(MenuGame.get(), "&Puzzle Game");
-    MenuReplay = command(MenuGame.get(), "&Replay level");
+    MenuGame = submenu(nullptr, QT_TRANSLATE_NOOP("Menu", "&Game"));
+    StartOriginal = command(MenuGame.get(), QT_TRANSLATE_NOOP("Menu", "&Start"));
+    MenuOriginal = command(MenuGame.get(), QT_TRANSLATE_NOOP("Menu", "&Original Game"));
+    MenuPuzzle = command(MenuGame.get(), QT_TRANSLATE_NOOP("Menu", "&Puzzle Game"));
+    MenuReplay = command(MenuGame.get(), QT_TRANSLATE_NOOP("Menu", "&Replay level"));
     MenuReplay->setEnabled(false);
-    MenuPause = command(MenuGame.get(), "&Pause");
-    MenuStop = command(MenuGame.get(), "&Quit Current Game");
+    MenuPause = command(MenuGame.get(), QT_TRANSLATE_NOOP("Menu", "&Pause"));
+    MenuStop = command(MenuGame.get(), QT_TRANSLATE_NOOP("Menu", "&Quit Current Game"));
     MenuStop->setEnabled(false);
-    Exit = command(MenuGame.get(), "&Exit");
+    Exit = command(MenuGame.get(), QT_TRANSLATE_NOOP("Menu", "&Exit"));
 
-    TopTen = command(nullptr, "&Highscores");
+    TopTen = command(nullptr, QT_TRANSLATE_NOOP("Menu", "&Highscores"));
 
-    Options = submenu(nullptr, "&Options");
-    MenuStartLevel = submenu(Options.get(), "Start &Level");
+    Options = submenu(nullptr, QT_TRANSLATE_NOOP("Menu", "&Options"));
+    MenuStartLevel = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "Start &Level"));
     for (int k = 1; k <= 9; ++k)
         MenuLevel[k - 1] = m_platform.createMenuItem(MenuStartLevel.get(), QStringLiteral("&%1").arg(k));
-    MenuLevel[9] = command(MenuStartLevel.get(), "1&0");
-    MenuBlockColour = submenu(Options.get(), "Block &Color");
-    const char *colours[] = {"&Blueberry", "&Lime", "&Kiwi", "&Plum", "&Grey"};
+    MenuLevel[9] = m_platform.createMenuItem(MenuStartLevel.get(), QStringLiteral("1&0"));
+    MenuBlockColour = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "Block &Color"));
+    const char *colours[] = {QT_TRANSLATE_NOOP("Menu", "&Blueberry"), QT_TRANSLATE_NOOP("Menu", "&Lime"),
+                             QT_TRANSLATE_NOOP("Menu", "&Kiwi"), QT_TRANSLATE_NOOP("Menu", "&Plum"),
+                             QT_TRANSLATE_NOOP("Menu", "&Grey")};
     for (int k = 1; k <= 5; ++k)
         MenuColour[k - 1] = command(MenuBlockColour.get(), colours[k - 1]);
-    MenuControl = submenu(Options.get(), "&Control");
-    MenuKeyBoard = command(MenuControl.get(), "&Keyboard");
-    MenuMouse = command(MenuControl.get(), "&Mouse");
-    MenuSound0 = submenu(Options.get(), "Sound");
-    MenuSound = command(MenuSound0.get(), "&Effects");
-    MenuMusic = command(MenuSound0.get(), "&Music");
+    MenuControl = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "&Control"));
+    MenuKeyBoard = command(MenuControl.get(), QT_TRANSLATE_NOOP("Menu", "&Keyboard"));
+    MenuMouse = command(MenuControl.get(), QT_TRANSLATE_NOOP("Menu", "&Mouse"));
+    MenuSound0 = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "Sound"));
+    MenuSound = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Effects"));
+    MenuMusic = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Music"));
 
-    menuhelp = submenu(nullptr, "&Help");
-    menuAbout = command(menuhelp.get(), "&About...");
-    MenuGamePlay = command(menuhelp.get(), "&Game Play...");
-    MenuKeyControl = command(menuhelp.get(), "&Key Control...");
-    MenuScoring = command(menuhelp.get(), "&Scoring...");
+    menuhelp = submenu(nullptr, QT_TRANSLATE_NOOP("Menu", "&Help"));
+    menuAbout = command(menuhelp.get(), QT_TRANSLATE_NOOP("Menu", "&About..."));
+    MenuGamePlay = command(menuhelp.get(), QT_TRANSLATE_NOOP("Menu", "&Game Play..."));
+    MenuKeyControl = command(menuhelp.get(), QT_TRANSLATE_NOOP("Menu", "&Key Control..."));
+    MenuScoring = command(menuhelp.get(), QT_TRANSLATE_NOOP("Menu", "&Scoring..."));
 }
 
 void FormVorn::ConnectMenu()

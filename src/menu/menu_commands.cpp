@@ -1,5 +1,7 @@
 #include "engine/form_vorn.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr std::int16_t kCurrentMode = -1; // the high-score list of the mode in play
@@ -11,7 +13,7 @@ void FormVorn::StartOriginal_Click()
     // A running game is dropped only when the player says so.
     if (IsGameRunning()
         && !m_platform.askYesNo(ApplicationName(),
-                                QStringLiteral("Are you sure you want to start a new game")))
+                                QCoreApplication::translate("Messages", "Are you sure you want to start a new game")))
         return;
     NewGame(0, false);
 }

@@ -2,7 +2,9 @@
 #include "platform/input_codes.h"
 #include "settings/twips.h"
 #include "shell/dialog_design.h"
+#include "shell/room_for_text.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace {
@@ -28,7 +30,7 @@ constexpr int kEndLevelRight = 3045;
 constexpr int kNameBoxRise = 2;
 constexpr int kMaxNameLength = 12;
 
-const QString kClearQuestion = QStringLiteral("Are you sure you want to clear the high score list?");
+const char *const kClearQuestion = QT_TRANSLATE_NOOP("Messages", "Are you sure you want to clear the high score list?");
 
 } // namespace
 
@@ -40,16 +42,21 @@ void FormVorn::CreateFormTopTen()
     TopTenWindow &f = *FormTopTen;
     f.window = m_platform.createDialog(platform::DialogFrame::Fixed);
     platform::Dialog &window = *f.window;
-    window.setTitle(QStringLiteral("Highscores"));
+    window.setTitle(QCoreApplication::translate("HighScores", "Highscores"));
     SizeFormTopTen();
     platform::Surface &client = window.client();
     client.setBackground(rgb(72, 72, 72));
     client.clear();
 
     auto label = [&](int left, int top, int width, int height, const QFont &font,
-                     platform::Rgb colour, Alignment alignment, const QString &text) {
+                     platform::Rgb colour, Alignment alignment, const QString &text,
+                     const char *english = nullptr) {
         std::unique_ptr<platform::Label> made = m_platform.createLabel(client);
-        made->setGeometry(px(left), px(top), px(width), px(height));
+        // Only a one-line head grows; the level heads wrap their words instead.
+        const int grown = english ? room_for_text::width(text, QString::fromLatin1(english), px(width), font)
+                                  : px(width);
+        made->setGeometry(room_for_text::left(px(left), px(width), grown, alignment), px(top), grown,
+                          px(height));
         made->setFont(font);
         made->setTextColour(colour);
         made->setAlignment(alignment);
@@ -62,12 +69,14 @@ void FormVorn::CreateFormTopTen()
                             Alignment::Centre, QString());
     const QFont headFont = dialog_design::font(true);
     const platform::Rgb white = rgb(255, 255, 255);
-    f.LabeNameHead = label(105, 555, 945, 330, headFont, white, Alignment::Left, QStringLiteral("Name"));
-    f.LabelScoreHead = label(1500, 555, 570, 360, headFont, white, Alignment::Left, QStringLiteral("Score"));
+    f.LabeNameHead = label(105, 555, 945, 330, headFont, white, Alignment::Left,
+                           QCoreApplication::translate("HighScores", "Name"), "Name");
+    f.LabelScoreHead = label(1500, 555, 570, 360, headFont, white, Alignment::Left,
+                             QCoreApplication::translate("HighScores", "Score"), "Score");
     f.LabelStartLevelHead = label(2220, 540, 705, 360, headFont, white, Alignment::Left,
-                                  QStringLiteral("Start Level"));
+                                  QCoreApplication::translate("HighScores", "Start Level"));
     f.LabelEndLevelHead = label(2835, 540, 705, 360, headFont, white, Alignment::Left,
-                                QStringLiteral("End Level"));
+                                QCoreApplication::translate("HighScores", "End Level"));
     for (auto *head : {f.LabelStartLevelHead.get(), f.LabelEndLevelHead.get()})
         head->setWordWrap(true);
 
@@ -92,11 +101,16 @@ void FormVorn::CreateFormTopTen()
     f.TextInput->hide();
 
     f.Command2 = m_platform.createButton(client);
-    f.Command2->setCaption(QStringLiteral("Clear List"));
-    f.Command2->setGeometry(px(90), px(4695), px(855), px(345));
+    f.Command2->setCaption(QCoreApplication::translate("HighScores", "Clear List"));
+    f.Command2->setGeometry(px(90), px(4695),
+                            room_for_text::width(f.Command2->caption(), QStringLiteral("Clear List"),
+                                                 px(855), QFont(), room_for_text::kButtonPadding),
+                            px(345));
     f.Command1 = m_platform.createButton(client);
-    f.Command1->setCaption(QStringLiteral("OK"));
-    f.Command1->setGeometry(px(2715), px(4680), px(555), px(360));
+    f.Command1->setCaption(QCoreApplication::translate("HighScores", "OK"));
+    const int okWidth = room_for_text::width(f.Command1->caption(), QStringLiteral("OK"), px(555), QFont(),
+                                             room_for_text::kButtonPadding);
+    f.Command1->setGeometry(px(2715) + px(555) - okWidth, px(4680), okWidth, px(360));
 
     window.onActivate = [this] { FormTopTen_Activate(); };
     window.onKeyDown = [this](int keyCode, int shift) { FormTopTen_KeyDown(keyCode, shift); };
@@ -139,8 +153,8 @@ void FormVorn::ShowTopTen(std::int16_t iGameMode)
         f.LabelStartLevel[std::size_t(r)]->setText(QString::number(entry.startLevel));
         f.LabelEndLevel[std::size_t(r)]->setText(QString::number(entry.endLevel));
     }
-    f.LabelGameMode->setText(mode == mode::Puzzle ? QStringLiteral("Puzzle Game TOP 10")
-                                                  : QStringLiteral("Original Game TOP 10"));
+    f.LabelGameMode->setText(mode == mode::Puzzle ? QCoreApplication::translate("HighScores", "Puzzle Game TOP 10")
+                                                  : QCoreApplication::translate("HighScores", "Original Game TOP 10"));
 
     if (wasVisible)
         return;
@@ -199,7 +213,7 @@ void FormVorn::FormTopTen_Command2_Click()
     FormTopTen->TextInput->hide();
     const std::int16_t pending = CurrentPosition;
     CurrentPosition = 0;
-    if (m_platform.askYesNo(ApplicationName(), kClearQuestion)) {
+    if (m_platform.askYesNo(ApplicationName(), QCoreApplication::translate("Messages", kClearQuestion))) {
         ClearAllScores();
         ShowTopTen(-1);
         return;

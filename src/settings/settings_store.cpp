@@ -3,6 +3,8 @@
 #include "settings/stored_text.h"
 #include "settings/twips.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 
@@ -85,7 +87,7 @@ void FormVorn::LoadSettings()
     GameMode = options.number<std::int32_t>(QStringLiteral("GameMode"), mode::Puzzle, [](std::int32_t m) {
         return m == mode::Original || m == mode::Puzzle;
     });
-    LabelBlocksHead->setText(QStringLiteral("Blocks"));
+    LabelBlocksHead->setText(QCoreApplication::translate("StatusBar", "Blocks"));
 
     // 1 keyboard, 2 mouse.
     m_iControl = options.number<std::int32_t>(QStringLiteral("Control"), 1,

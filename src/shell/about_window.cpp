@@ -1,7 +1,9 @@
 #include "engine/form_vorn.h"
 #include "shell/dialog_design.h"
+#include "shell/room_for_text.h"
 #include "shell/shell_windows.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QUrl>
 
@@ -55,7 +57,7 @@ void FormVorn::CreateAbout()
     AboutWindow &about = *FormAbout;
     about.window = dialog_design::makeDialog(
         m_platform, px, platform::DialogFrame::Fixed,
-        QStringLiteral("About ") + ApplicationName() + QStringLiteral(" v") + CurrentVersion(),
+        QCoreApplication::translate("About", "About %1 v%2").arg(ApplicationName(), CurrentVersion()),
         kWidth, kHeight, dialog_design::kBackground);
     platform::Surface &client = about.window->client();
 
@@ -67,24 +69,24 @@ void FormVorn::CreateAbout()
     about.ImageLogo->move((client.width() - about.ImageLogo->width()) / 2, px(420));
 
     const QFont text = dialog_design::font();
-    const QString makers = QStringLiteral("The Zonko Flarq developers");
+    const QString makers = QCoreApplication::translate("About", "The Zonko Flarq developers");
     about.credits.push_back(centredLine(m_platform, client, px,
-                                        QStringLiteral("Concept, Design and Programming"), 1410,
+                                        QCoreApplication::translate("About", "Concept, Design and Programming"), 1410,
                                         text, dialog_design::kText));
     about.credits.push_back(centredLine(m_platform, client, px, makers, 1620, text,
                                         dialog_design::kText));
     about.credits.push_back(centredLine(m_platform, client, px,
-                                        QStringLiteral("Music: ") + makers, 1920, text,
+                                        QCoreApplication::translate("About", "Music: %1").arg(makers), 1920, text,
                                         dialog_design::kText));
     about.credits.push_back(centredLine(m_platform, client, px,
-                                        QStringLiteral("Download more games at:"), 2280,
+                                        QCoreApplication::translate("About", "Download more games at:"), 2280,
                                         dialog_design::font(true), dialog_design::kHeading));
 
     about.LabelWeb = centredLine(m_platform, client, px, QUrl(MakerWebAddress()).host(), 2490,
                                  linkFont(), dialog_design::kText);
     about.Rule1 = rule(m_platform, client, px, 2790);
     about.LabelMail = centredLine(m_platform, client, px,
-                                  QStringLiteral("email: ") + MakerMailAddress(), 2910, linkFont(),
+                                  QCoreApplication::translate("About", "email: %1").arg(MakerMailAddress()), 2910, linkFont(),
                                   dialog_design::kText);
     about.Rule2 = rule(m_platform, client, px, 3210);
     for (platform::Label *link : {about.LabelWeb.get(), about.LabelMail.get()}) {
@@ -102,8 +104,15 @@ void FormVorn::CreateAbout()
             StartDoc(QStringLiteral("mailto:") + MakerMailAddress(), false);
     };
 
-    about.CommandClose = dialog_design::makeButton(m_platform, client, px, QStringLiteral("Close"),
+    about.CommandClose = dialog_design::makeButton(m_platform, client, px, QCoreApplication::translate("About", "Close"),
                                                    (kWidth - 1125) / 2, 3450, 1125, 375);
+    const int closeWidth = room_for_text::width(about.CommandClose->caption(), QStringLiteral("Close"),
+                                                about.CommandClose->width(), QFont(),
+                                                room_for_text::kButtonPadding);
+    about.CommandClose->setGeometry(
+        room_for_text::left(about.CommandClose->left(), about.CommandClose->width(), closeWidth,
+                            platform::Alignment::Centre),
+        about.CommandClose->top(), closeWidth, about.CommandClose->height());
     about.CommandClose->onClick = [this] { FormAbout->window->hide(); };
 }
 

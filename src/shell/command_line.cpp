@@ -11,13 +11,14 @@ CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A falling-block puzzle game: lay the pipes, fire the laser."));
+        QCoreApplication::translate("CommandLine", "A falling-block puzzle game: lay the pipes, fire the laser."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption seedOption(
         QStringLiteral("seed"),
-        QStringLiteral("Seeds the random source with <N> (0 to 18446744073709551615), so that "
-                       "the same play gives the same blocks."),
+        QCoreApplication::translate("CommandLine",
+                                    "Seeds the random source with <N> (0 to 18446744073709551615), so "
+                                    "that the same play gives the same blocks."),
         QStringLiteral("N"));
     parser.addOption(seedOption);
 
@@ -40,7 +41,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         line.outcome = CommandLine::Outcome::Fail;
-        line.text = QStringLiteral("Unexpected argument '%1'.\n").arg(parser.positionalArguments().first());
+        line.text = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.\n").arg(parser.positionalArguments().first());
         return line;
     }
     if (parser.isSet(seedOption)) {
@@ -50,8 +51,8 @@ CommandLine readCommandLine(const QStringList &arguments)
         // toULongLong takes a leading minus as a wrap-around; a seed has none.
         if (!ok || value.trimmed().startsWith(QLatin1Char('-'))) {
             line.outcome = CommandLine::Outcome::Fail;
-            line.text = QStringLiteral("The seed must be a whole number from 0 to "
-                                       "18446744073709551615, not '%1'.\n")
+            line.text = QCoreApplication::translate("CommandLine", "The seed must be a whole number from 0 to "
+                                                                   "18446744073709551615, not '%1'.\n")
                             .arg(value);
             return line;
         }

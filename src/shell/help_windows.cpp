@@ -1,6 +1,12 @@
 #include "engine/form_vorn.h"
 #include "shell/dialog_design.h"
+#include "shell/room_for_text.h"
 #include "shell/shell_windows.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,34 +27,34 @@ constexpr int kFirstTop = 60;
 constexpr int row(int n) { return kFirstTop + n * kPitch; }
 
 const Line kGamePlay[] = {
-    {"Game Play - Original game", true, row(0)},
-    {"Throughout the game, blocks containing different", false, row(1)},
-    {"numbers of vertical or horizontal pipes fall from", false, row(2)},
-    {"the top of the screen. When you line up three or", false, row(3)},
-    {"more pipe sections, a laser blast removes them", false, row(4)},
-    {"from the screen. If you remove all the pipe", false, row(5)},
-    {"sections from a given block, it disappears and the", false, row(6)},
-    {"blocks above it fall down to take its place.", false, row(7)},
-    {"With the special Zonko Bomb, blocks already on", false, row(8)},
-    {"the ground can be destroyed. The game is over", false, row(9)},
-    {"when the game area is filled with blocks.", false, row(10)},
-    {"Game Play - Puzzle game", true, row(12)},
-    {"You must remove the flashing block before the ", false, row(13)},
-    {"screen fills up. This is done by working your way", false, row(14)},
-    {"down to the block by lining up pipe sections", false, row(15)},
-    {"(see Original Game above) and then eliminating", false, row(16)},
-    {"it. Use the Zonko Bomb to destroy concrete ", false, row(17)},
-    {"walls and blocks with horisontal pipes only.", false, row(18)},
+    {QT_TRANSLATE_NOOP("Help", "Game Play - Original game"), true, row(0)},
+    {QT_TRANSLATE_NOOP("Help", "Throughout the game, blocks containing different"), false, row(1)},
+    {QT_TRANSLATE_NOOP("Help", "numbers of vertical or horizontal pipes fall from"), false, row(2)},
+    {QT_TRANSLATE_NOOP("Help", "the top of the screen. When you line up three or"), false, row(3)},
+    {QT_TRANSLATE_NOOP("Help", "more pipe sections, a laser blast removes them"), false, row(4)},
+    {QT_TRANSLATE_NOOP("Help", "from the screen. If you remove all the pipe"), false, row(5)},
+    {QT_TRANSLATE_NOOP("Help", "sections from a given block, it disappears and the"), false, row(6)},
+    {QT_TRANSLATE_NOOP("Help", "blocks above it fall down to take its place."), false, row(7)},
+    {QT_TRANSLATE_NOOP("Help", "With the special Zonko Bomb, blocks already on"), false, row(8)},
+    {QT_TRANSLATE_NOOP("Help", "the ground can be destroyed. The game is over"), false, row(9)},
+    {QT_TRANSLATE_NOOP("Help", "when the game area is filled with blocks."), false, row(10)},
+    {QT_TRANSLATE_NOOP("Help", "Game Play - Puzzle game"), true, row(12)},
+    {QT_TRANSLATE_NOOP("Help", "You must remove the flashing block before the "), false, row(13)},
+    {QT_TRANSLATE_NOOP("Help", "screen fills up. This is done by working your way"), false, row(14)},
+    {QT_TRANSLATE_NOOP("Help", "down to the block by lining up pipe sections"), false, row(15)},
+    {QT_TRANSLATE_NOOP("Help", "(see Original Game above) and then eliminating"), false, row(16)},
+    {QT_TRANSLATE_NOOP("Help", "it. Use the Zonko Bomb to destroy concrete "), false, row(17)},
+    {QT_TRANSLATE_NOOP("Help", "walls and blocks with horisontal pipes only."), false, row(18)},
 };
 
 const Line kScoring[] = {
-    {"Scoring", true, row(0)},
-    {"1 point per row you sink a block", false, row(1)},
-    {"5 points for destroyed pipe section", false, row(2)},
-    {"50 points for 1 destroyed block ", false, row(3)},
-    {"50 + 75 points for 2 simultaneously destroyed blocks", false, row(4)},
-    {"50 + 75 + 100  points for 3 simult. destroyed blocks ...", false, row(5)},
-    {"1000 points for destroyed flashing block", false, row(6)},
+    {QT_TRANSLATE_NOOP("Help", "Scoring"), true, row(0)},
+    {QT_TRANSLATE_NOOP("Help", "1 point per row you sink a block"), false, row(1)},
+    {QT_TRANSLATE_NOOP("Help", "5 points for destroyed pipe section"), false, row(2)},
+    {QT_TRANSLATE_NOOP("Help", "50 points for 1 destroyed block "), false, row(3)},
+    {QT_TRANSLATE_NOOP("Help", "50 + 75 points for 2 simultaneously destroyed blocks"), false, row(4)},
+    {QT_TRANSLATE_NOOP("Help", "50 + 75 + 100  points for 3 simult. destroyed blocks ..."), false, row(5)},
+    {QT_TRANSLATE_NOOP("Help", "1000 points for destroyed flashing block"), false, row(6)},
 };
 
 struct KeyRow
@@ -58,13 +64,13 @@ struct KeyRow
 };
 
 const KeyRow kKeys[] = {
-    {"Move Left", "[Cursor LEFT]"},
-    {"Move Right", "[Cursor RIGHT]"},
-    {"Rotate", "[Cursor UP]"},
-    {"Sink", "[Cursor DOWN]"},
-    {"Drop", "[CONTROL] or [INSERT]"},
-    {"Replay level (Arcade)", "[R]"},
-    {"Pause", "[P]"},
+    {QT_TRANSLATE_NOOP("Help", "Move Left"), QT_TRANSLATE_NOOP("Help", "[Cursor LEFT]")},
+    {QT_TRANSLATE_NOOP("Help", "Move Right"), QT_TRANSLATE_NOOP("Help", "[Cursor RIGHT]")},
+    {QT_TRANSLATE_NOOP("Help", "Rotate"), QT_TRANSLATE_NOOP("Help", "[Cursor UP]")},
+    {QT_TRANSLATE_NOOP("Help", "Sink"), QT_TRANSLATE_NOOP("Help", "[Cursor DOWN]")},
+    {QT_TRANSLATE_NOOP("Help", "Drop"), QT_TRANSLATE_NOOP("Help", "[CONTROL] or [INSERT]")},
+    {QT_TRANSLATE_NOOP("Help", "Replay level (Arcade)"), QT_TRANSLATE_NOOP("Help", "[R]")},
+    {QT_TRANSLATE_NOOP("Help", "Pause"), QT_TRANSLATE_NOOP("Help", "[P]")},
 };
 constexpr int kKeyColumn = 1800;
 
@@ -76,21 +82,33 @@ constexpr int kButtonMargin = 60;
 constexpr int kButtonLeft = kPageWidth - kButtonMargin - kButtonWidth;
 
 std::unique_ptr<HelpPage> makePage(platform::Platform &toolkit, const Twips &px,
-                                   const QString &title, int heightTwips)
+                                   const char *title, int heightTwips)
 {
     auto page = std::make_unique<HelpPage>();
-    page->window = dialog_design::makeDialog(toolkit, px, platform::DialogFrame::Fixed, title,
+    page->window = dialog_design::makeDialog(toolkit, px, platform::DialogFrame::Fixed,
+                                             QCoreApplication::translate("Help", title),
                                              kPageWidth, heightTwips, dialog_design::kBackground);
     platform::Surface &client = page->window->client();
-    page->CommandPrev = dialog_design::makeButton(toolkit, client, px, QStringLiteral("Prev"),
+    page->CommandPrev = dialog_design::makeButton(toolkit, client, px, QCoreApplication::translate("Help", "Prev"),
                                                   kButtonLeft, kButtonMargin, kButtonWidth,
                                                   kButtonHeight);
     page->CommandNext = dialog_design::makeButton(
-        toolkit, client, px, QStringLiteral("Next"), kButtonLeft,
+        toolkit, client, px, QCoreApplication::translate("Help", "Next"), kButtonLeft,
         kButtonMargin + kButtonHeight + kButtonMargin, kButtonWidth, kButtonHeight);
     page->CommandClose = dialog_design::makeButton(
-        toolkit, client, px, QStringLiteral("Close"), kButtonLeft,
+        toolkit, client, px, QCoreApplication::translate("Help", "Close"), kButtonLeft,
         heightTwips - kButtonMargin - kButtonHeight, kButtonWidth, kButtonHeight);
+
+    // Captions longer than the English ones widen the column of buttons leftwards.
+    int width = px(kButtonWidth);
+    for (const char *caption : {"Prev", "Next", "Close"})
+        width = std::max(width, room_for_text::width(QCoreApplication::translate("Help", caption),
+                                                     QString::fromLatin1(caption), px(kButtonWidth),
+                                                     QFont(), room_for_text::kButtonPadding));
+    for (platform::Button *button :
+         {page->CommandPrev.get(), page->CommandNext.get(), page->CommandClose.get()})
+        button->setGeometry(button->left() + button->width() - width, button->top(), width,
+                            button->height());
 
     HelpPage *raw = page.get();
     // Each way of leaving tells the opener where to go, then hides the page.
@@ -107,12 +125,50 @@ std::unique_ptr<HelpPage> makePage(platform::Platform &toolkit, const Twips &px,
     return page;
 }
 
-void addLine(platform::Platform &toolkit, const Twips &px, HelpPage &page, const QString &text,
+void addLine(platform::Platform &toolkit, const Twips &px, HelpPage &page, const char *text,
              bool heading, int left, int top)
 {
     page.lines.push_back(dialog_design::makeLabel(
-        toolkit, page.window->client(), px, text, left, top, dialog_design::font(heading),
-        heading ? dialog_design::kHeading : dialog_design::kText));
+        toolkit, page.window->client(), px, QCoreApplication::translate("Help", text), left, top,
+        dialog_design::font(heading), heading ? dialog_design::kHeading : dialog_design::kText));
+}
+
+// A line that would run under a button beside it widens its page, the
+// buttons moving along at the right edge. The English lines leave the page
+// as designed.
+void widenForLines(HelpPage &page, const Twips &px)
+{
+    const std::array<platform::Button *, 3> buttons = {
+        page.CommandPrev.get(), page.CommandNext.get(), page.CommandClose.get()};
+    int excess = 0;
+    for (const auto &line : page.lines)
+        for (const platform::Button *button : buttons)
+            if (line->top() < button->top() + button->height()
+                && button->top() < line->top() + line->height())
+                excess = std::max(excess, line->left() + line->width() + px(kButtonMargin)
+                                              - button->left());
+    if (excess <= 0)
+        return;
+    platform::Dialog &window = *page.window;
+    window.setClientSize(window.client().width() + excess, window.client().height());
+    window.client().clear();
+    for (platform::Button *button : buttons)
+        button->move(button->left() + excess, button->top());
+}
+
+// An action longer than the English ones pushes the column of keys to the
+// right; the lines follow the heading as action, key, action, key...
+void pushKeysRight(HelpPage &page, const Twips &px)
+{
+    int shift = 0;
+    for (std::size_t k = 1; k + 1 < page.lines.size(); k += 2) {
+        const platform::Label &action = *page.lines[k];
+        shift = std::max(shift, action.left() + action.width() + px(kLeft) - page.lines[k + 1]->left());
+    }
+    if (shift <= 0)
+        return;
+    for (std::size_t k = 2; k < page.lines.size(); k += 2)
+        page.lines[k]->move(page.lines[k]->left() + shift, page.lines[k]->top());
 }
 
 } // namespace
@@ -121,28 +177,29 @@ void FormVorn::CreateHelpPages()
 {
     const Twips px(m_platform.twipsPerPixel());
 
-    FormInstructions = makePage(m_platform, px, QStringLiteral("Game Play"), 4620);
+    FormInstructions = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Game Play"), 4620);
     for (const Line &line : kGamePlay)
-        addLine(m_platform, px, *FormInstructions, QString::fromLatin1(line.text), line.heading,
-                kLeft, line.top);
+        addLine(m_platform, px, *FormInstructions, line.text, line.heading, kLeft, line.top);
+    widenForLines(*FormInstructions, px);
     // Game Play is the first page: there is nothing before it.
     FormInstructions->CommandPrev->setEnabled(false);
 
-    FormKeyControl = makePage(m_platform, px, QStringLiteral("Key Control"), 2040);
-    addLine(m_platform, px, *FormKeyControl, QStringLiteral("Key Control"), true, kLeft, row(0));
+    FormKeyControl = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Key Control"), 2040);
+    addLine(m_platform, px, *FormKeyControl, QT_TRANSLATE_NOOP("Help", "Key Control"), true, kLeft,
+            row(0));
     int n = 1;
     for (const KeyRow &keys : kKeys) {
-        addLine(m_platform, px, *FormKeyControl, QString::fromLatin1(keys.action), false, kLeft,
-                row(n));
-        addLine(m_platform, px, *FormKeyControl, QString::fromLatin1(keys.key), false,
-                kKeyColumn, row(n));
+        addLine(m_platform, px, *FormKeyControl, keys.action, false, kLeft, row(n));
+        addLine(m_platform, px, *FormKeyControl, keys.key, false, kKeyColumn, row(n));
         ++n;
     }
+    pushKeysRight(*FormKeyControl, px);
+    widenForLines(*FormKeyControl, px);
 
-    FormScoring = makePage(m_platform, px, QStringLiteral("Scoring"), 1815);
+    FormScoring = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Scoring"), 1815);
     for (const Line &line : kScoring)
-        addLine(m_platform, px, *FormScoring, QString::fromLatin1(line.text), line.heading, kLeft,
-                line.top);
+        addLine(m_platform, px, *FormScoring, line.text, line.heading, kLeft, line.top);
+    widenForLines(*FormScoring, px);
     // Scoring is the last page.
     FormScoring->CommandNext->setEnabled(false);
 }

@@ -2,6 +2,7 @@
 #include "platform/qt/application_icon.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/command_line.h"
+#include "shell/ui_language.h"
 
 #include <QApplication>
 
@@ -29,6 +30,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("zonkoflarq.org"));
     // One id for the desktop file, the AppStream entry and the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zonkoflarq.ZonkoFlarq"));
+
+    // Before anything is said: the command line's help speaks the player's language too.
+    shell::installTranslationsFromEnvironment(app);
 
     const shell::CommandLine line = shell::readCommandLine(QCoreApplication::arguments());
     if (line.outcome != shell::CommandLine::Outcome::Run)

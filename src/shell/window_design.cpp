@@ -1,5 +1,7 @@
 #include "engine/form_vorn.h"
+#include "shell/room_for_text.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace {
@@ -29,20 +31,35 @@ struct StatusLabelDesign
     int left, top, width, height; // twips
     Alignment alignment;
     bool heading;
+    const char *disambiguation = nullptr;
 };
 
+// "High" over "Score": a language may need another word here than for the
+// score of the game in play.
+constexpr struct
+{
+    const char *source;
+    const char *comment;
+} kHighScoreWord = QT_TRANSLATE_NOOP3("StatusBar", "Score", "second word of High Score");
+
 const StatusLabelDesign kStatusLabels[] = {
-    {&FormVorn::LabelNextHead, "Next", 120, 165, 705, 255, Alignment::Right, true},
-    {&FormVorn::LabelScoreHead, "Score", 90, 1470, 870, 255, Alignment::Centre, true},
+    {&FormVorn::LabelNextHead, QT_TRANSLATE_NOOP("StatusBar", "Next"), 120, 165, 705, 255, Alignment::Right, true},
+    {&FormVorn::LabelScoreHead, QT_TRANSLATE_NOOP("StatusBar", "Score"), 90, 1470, 870, 255, Alignment::Centre, true},
     {&FormVorn::LabelScore, "0", 75, 1680, 765, 255, Alignment::Right, false},
-    {&FormVorn::LabelLevelHead, "Level", 135, 2220, 795, 255, Alignment::Centre, true},
+    {&FormVorn::LabelLevelHead, QT_TRANSLATE_NOOP("StatusBar", "Level"), 135, 2220, 795, 255, Alignment::Centre, true},
     {&FormVorn::LabelLevel, "0", 435, 2430, 420, 255, Alignment::Right, false},
-    {&FormVorn::LabelBlocksHead, "Blocks", 90, 2970, 795, 255, Alignment::Centre, true},
+    {&FormVorn::LabelBlocksHead, QT_TRANSLATE_NOOP("StatusBar", "Blocks"), 90, 2970, 795, 255, Alignment::Centre, true},
     {&FormVorn::LabelBlocks, "0", 435, 3195, 420, 255, Alignment::Right, false},
-    {&FormVorn::Label1, "High", -60, 3945, 900, 255, Alignment::Right, true},
-    {&FormVorn::LabelHiScoreHead, "Score", 90, 4140, 900, 255, Alignment::Centre, true},
+    {&FormVorn::Label1, QT_TRANSLATE_NOOP("StatusBar", "High"), -60, 3945, 900, 255, Alignment::Right, true},
+    {&FormVorn::LabelHiScoreHead, kHighScoreWord.source, 90, 4140, 900, 255, Alignment::Centre, true,
+     kHighScoreWord.comment},
     {&FormVorn::LabelHiScore, "0", 0, 4365, 855, 255, Alignment::Right, false},
 };
+
+QString translatedCaption(const StatusLabelDesign &design)
+{
+    return QCoreApplication::translate("StatusBar", design.caption, design.disambiguation);
+}
 
 } // namespace
 
@@ -82,11 +99,16 @@ void FormVorn::CreateControls()
 
     for (const StatusLabelDesign &design : kStatusLabels) {
         auto label = m_platform.createLabel(*PictureStatusBar);
-        label->setGeometry(px(design.left), px(design.top), px(design.width), px(design.height));
+        const QFont font = designFont(design.heading ? 9.75 : 12, true);
+        const QString text = design.heading ? translatedCaption(design) : QString::fromLatin1(design.caption);
+        const int width = room_for_text::width(text, QString::fromLatin1(design.caption), px(design.width), font);
+        const int left = room_for_text::left(px(design.left), px(design.width), width, design.alignment);
+        label->setGeometry(width > px(design.width) ? std::max(0, left) : left, px(design.top), width,
+                           px(design.height));
         label->setAlignment(design.alignment);
-        label->setFont(designFont(design.heading ? 9.75 : 12, true));
+        label->setFont(font);
         label->setTextColour(design.heading ? rgb(128, 128, 128) : rgb(192, 192, 192));
-        label->setText(QString::fromLatin1(design.caption));
+        label->setText(text);
         this->*design.label = std::move(label);
     }
 
@@ -94,7 +116,7 @@ void FormVorn::CreateControls()
     LabelNT0->setFont(designFont(8.25, false));
     LabelNT0->setTextColour(rgb(224, 224, 224));
     LabelNT0->setAutoSize(true);
-    LabelNT0->setText(QStringLiteral("Zonko Flarq - lay the pipes, fire the laser  "));
+    LabelNT0->setText(QCoreApplication::translate("MainWindow", "Zonko Flarq - lay the pipes, fire the laser  "));
     LabelNT = m_platform.createLabel(client);
     LabelNT->setFont(designFont(8.25, false));
     LabelNT->setTextColour(rgb(224, 224, 224));

@@ -4,6 +4,7 @@
 #include "platform/qt/pulse_playback.h"
 #include "platform/qt/track_decoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +41,9 @@ QString MusicPlayer::open(const QString &path)
     close();
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("The music file \"%1\" cannot be found.").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("Messages", "The music file \"%1\" cannot be found.").arg(QDir::toNativeSeparators(path));
     if (!info.isFile() || !info.isReadable())
-        return QStringLiteral("The music file \"%1\" cannot be read.").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("Messages", "The music file \"%1\" cannot be read.").arg(QDir::toNativeSeparators(path));
 
     m_path = info.absoluteFilePath();
     if (m_decoded && m_decodedPath == m_path && m_decodedStamp == info.lastModified())
@@ -138,9 +139,9 @@ void MusicPlayer::decodingFailed(const QString &why)
 {
     if (m_decoder)
         m_decoder.release()->deleteLater();
-    const QString reason = QStringLiteral("The music file \"%1\" cannot be played: %2")
+    const QString reason = QCoreApplication::translate("Messages", "The music file \"%1\" cannot be played: %2")
                                .arg(QDir::toNativeSeparators(m_path),
-                                    why.isEmpty() ? QStringLiteral("it holds no sound that can be played") : why);
+                                    why.isEmpty() ? QCoreApplication::translate("Messages", "it holds no sound that can be played") : why);
     m_pcm.clear();
     m_decodedPath.clear();
     m_path.clear();

@@ -2,6 +2,8 @@
 
 #include "platform/wave_image.h"
 
+#include <QCoreApplication>
+
 #include <mpg123.h>
 
 #include <cstring>
@@ -60,13 +62,13 @@ bool TrackDecoding::takeWave(QString &why)
     if (!head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
         return false;
     if (m_file.size() > kLargestWave) {
-        why = QStringLiteral("the file is too large");
+        why = QCoreApplication::translate("Messages", "the file is too large");
         return true;
     }
     const QByteArray image = m_file.readAll();
     const WaveImage wave = readWaveImage(image);
     if (!wave.valid || wave.bitsPerSample != 16 || wave.channels < 1 || wave.channels > kChannels) {
-        why = QStringLiteral("only 16-bit PCM WAVE files with one or two channels can be played");
+        why = QCoreApplication::translate("Messages", "only 16-bit PCM WAVE files with one or two channels can be played");
         return true;
     }
     m_rate = wave.sampleRate;

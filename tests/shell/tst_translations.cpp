@@ -1,0 +1,442 @@
+#include "shell/command_line.h"
+#include "shell/room_for_text.h"
+#include "shell/shell_windows.h"
+#include "shell/ui_language.h"
+#include "test_game.h"
+#include "web/browser_error_window.h"
+
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+// The game in every language it speaks: the choice of language from the
+// environment, translations that are whole and keep what the code relies on,
+// and texts that fit the windows designed around the English ones.
+
+namespace {
+
+const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                                QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"),
+                                QStringLiteral("pt_BR")};
+
+// The game speaks a language while this lives.
+class Speaking
+{
+public:
+    explicit Speaking(const QString &language)
+    {
+        if (language == QLatin1String("en"))
+            return;
+        loaded = m_translator.load(QStringLiteral(":/i18n/zonkoflarq_") + language);
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Speaking() { QCoreApplication::removeTranslator(&m_translator); }
+    Speaking(const Speaking &) = delete;
+    Speaking &operator=(const Speaking &) = delete;
+
+    QTranslator &translator() { return m_translator; }
+    bool loaded = true;
+
+private:
+    QTranslator m_translator;
+};
+
+// Notes every text the game asks to have translated, and translates none.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        asked.insert({QString::fromUtf8(context), QString::fromUtf8(source),
+                      QString::fromUtf8(disambiguation)});
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable std::set<std::tuple<QString, QString, QString>> asked;
+};
+
+struct Message
+{
+    QString context, source, comment, translation, type;
+};
+
+std::vector<Message> readTs(const QString &language)
+{
+    QFile file(QStringLiteral(ZONKO_SOURCE_DIR "/translations/zonkoflarq_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            messages.push_back({context, {}, {}, {}, {}});
+        } else if (name == QLatin1String("source")) {
+            messages.back().source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            messages.back().comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    return xml.hasError() ? std::vector<Message>() : messages;
+}
+
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    static const QRegularExpression pattern(QStringLiteral("%\\d"));
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// The access key of a caption ("&Game" -> "g"), empty if it has none.
+QString accessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return QString();
+}
+
+int accessMarks(const QString &caption)
+{
+    return int(caption.count(QLatin1Char('&'))) - 2 * int(caption.count(QStringLiteral("&&")));
+}
+
+QString withoutMarks(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// Where a label's text is drawn inside it.
+QRect inkOf(const platform::Label &label)
+{
+    QSize size = platform::textExtent(label.text(), label.font());
+    if (label.wordWrap())
+        size = QFontMetrics(label.font())
+                   .boundingRect(QRect(0, 0, label.width(), 10000), Qt::TextWordWrap, label.text())
+                   .size();
+    int left = label.left();
+    if (label.alignment() == platform::Alignment::Right)
+        left += label.width() - size.width();
+    else if (label.alignment() == platform::Alignment::Centre)
+        left += (label.width() - size.width()) / 2;
+    return {QPoint(left, label.top()), size};
+}
+
+// Two texts run into each other when they share more than half a line's
+// height: the line boxes of texts stacked close overlap by their leading.
+bool overlaps(const QRect &a, const QRect &b)
+{
+    const QRect shared = a.intersected(b);
+    return !shared.isEmpty() && shared.height() * 2 > std::min(a.height(), b.height());
+}
+
+QString describe(const platform::Label &label)
+{
+    return QStringLiteral("\"%1\" at %2,%3 %4x%5")
+        .arg(label.text())
+        .arg(label.left())
+        .arg(label.top())
+        .arg(label.width())
+        .arg(label.height());
+}
+
+// Every text on a surface fits the control it is in and the surface, and
+// no text runs into another or under a button.
+void checkSurface(HeadlessPlatform &platform, const platform::Surface &surface, const QString &where,
+                  bool english)
+{
+    const auto labels = platform.controlsOn<platform::Label>(surface);
+    const auto buttons = platform.controlsOn<platform::Button>(surface);
+    std::vector<std::pair<const platform::Label *, QRect>> inks;
+    for (const platform::Label *label : labels) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        const QRect ink = inkOf(*label);
+        QVERIFY2(ink.width() <= label->width() || label->autoSize(),
+                 qPrintable(where + QStringLiteral(": too wide: ") + describe(*label)));
+        // A wrapped label is as high as the lines it was designed for.
+        const int lineSpacing = QFontMetrics(label->font()).lineSpacing();
+        if (label->wordWrap())
+            QVERIFY2((ink.height() + lineSpacing / 2) / lineSpacing
+                         <= std::max(1, (label->height() + lineSpacing / 2) / lineSpacing),
+                     qPrintable(where + QStringLiteral(": wraps onto too many lines: ") + describe(*label)));
+        QVERIFY2(ink.right() < surface.width(),
+                 qPrintable(where + QStringLiteral(": beyond the right edge: ") + describe(*label)));
+        for (const auto &[other, otherInk] : inks)
+            QVERIFY2(!overlaps(ink, otherInk),
+                     qPrintable(where + QStringLiteral(": ") + describe(*label)
+                                + QStringLiteral(" runs into ") + describe(*other)));
+        for (const platform::Button *button : buttons)
+            QVERIFY2(!ink.intersects(QRect(button->left(), button->top(), button->width(), button->height())),
+                     qPrintable(where + QStringLiteral(": ") + describe(*label)
+                                + QStringLiteral(" runs under the button ") + button->caption()));
+        inks.emplace_back(label, ink);
+    }
+    for (const platform::Button *button : buttons) {
+        QVERIFY2(button->left() >= 0 && button->left() + button->width() <= surface.width(),
+                 qPrintable(where + QStringLiteral(": button beyond the edge: ") + button->caption()));
+        // A caption in English keeps the design's button; a translated one
+        // has its frame's room besides.
+        const QString caption = button->caption();
+        if (english)
+            continue;
+        const int width = QFontMetrics(QFont()).horizontalAdvance(withoutMarks(caption));
+        QVERIFY2(width + room_for_text::kButtonPadding <= button->width() || caption == QLatin1String("OK"),
+                 qPrintable(where + QStringLiteral(": caption too wide for its button: ") + caption));
+    }
+}
+
+void removeToolkitTranslators()
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void languageFromEnvironment_data();
+    void languageFromEnvironment();
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+    void gameAsksOnlyForKnownTexts_data();
+    void gameAsksOnlyForKnownTexts();
+    void menuAccessKeysStayUnique_data();
+    void menuAccessKeysStayUnique();
+    void textsFitTheirWindows_data();
+    void textsFitTheirWindows();
+    void toolkitButtonsAndHelpSpeakTheLanguage();
+};
+
+void TestTranslations::languageFromEnvironment_data()
+{
+    // The variables LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("nothing set") << "" << "" << "" << "" << "en";
+    QTest::newRow("LANG") << "" << "" << "" << "de_DE.UTF-8" << "de";
+    QTest::newRow("region falls back") << "" << "" << "" << "de_AT.UTF-8@euro" << "de";
+    QTest::newRow("region kept") << "" << "" << "" << "pt_BR.UTF-8" << "pt_BR";
+    QTest::newRow("other region: English") << "" << "" << "" << "pt_PT.UTF-8" << "en";
+    QTest::newRow("LC_MESSAGES over LANG") << "" << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "fr";
+    QTest::newRow("LC_ALL over all") << "" << "it_IT.UTF-8" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "it";
+    QTest::newRow("LANGUAGE first") << "nl:de" << "" << "" << "fr_FR.UTF-8" << "nl";
+    QTest::newRow("LANGUAGE skips unknown") << "sv:pl" << "" << "" << "fr_FR.UTF-8" << "pl";
+    QTest::newRow("LANGUAGE en first") << "en:de" << "" << "" << "de_DE.UTF-8" << "en";
+    QTest::newRow("C locale ignores LANGUAGE") << "de" << "" << "" << "C" << "en";
+    QTest::newRow("C.UTF-8 ignores LANGUAGE") << "fr" << "C.UTF-8" << "" << "de_DE.UTF-8" << "en";
+    QTest::newRow("POSIX") << "" << "" << "POSIX" << "de_DE.UTF-8" << "en";
+    QTest::newRow("no locale ignores LANGUAGE") << "de" << "" << "" << "" << "en";
+    QTest::newRow("unknown language") << "" << "" << "" << "sv_SE.UTF-8" << "en";
+}
+
+void TestTranslations::languageFromEnvironment()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, all);
+    QFETCH(QString, messages);
+    QFETCH(QString, lang);
+    QFETCH(QString, chosen);
+    const std::map<QByteArray, QString> values = {
+        {"LANGUAGE", language}, {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}};
+    const QStringList wanted = shell::wantedLanguages([&](const char *name) {
+        const auto it = values.find(QByteArray(name));
+        return it == values.end() ? QString() : it->second;
+    });
+    QCOMPARE(shell::chooseLanguage(wanted, shell::availableLanguages()), chosen);
+}
+
+void TestTranslations::everyTextTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::everyTextTranslated()
+{
+    QFETCH(QString, language);
+    QVERIFY(shell::availableLanguages().contains(language));
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded);
+    const std::vector<Message> messages = readTs(language);
+    QVERIFY(!messages.empty());
+    for (const Message &m : messages) {
+        const QString where = m.context + QStringLiteral(": ") + m.source;
+        QVERIFY2(m.type.isEmpty(), qPrintable(where + QStringLiteral(" is marked ") + m.type));
+        QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(where + QStringLiteral(" is empty")));
+        const QString shipped = speaking.translator().translate(
+            m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+            m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData());
+        QVERIFY2(shipped == m.translation, qPrintable(where + QStringLiteral(" is not in the built game")));
+        QVERIFY2(placeholders(shipped) == placeholders(m.source),
+                 qPrintable(where + QStringLiteral(" -> ") + shipped + QStringLiteral(": placeholders")));
+        QVERIFY2(accessMarks(shipped) == accessMarks(m.source),
+                 qPrintable(where + QStringLiteral(" -> ") + shipped + QStringLiteral(": access key")));
+        QVERIFY2(shipped.count(QLatin1Char('\n')) == m.source.count(QLatin1Char('\n')),
+                 qPrintable(where + QStringLiteral(" -> ") + shipped + QStringLiteral(": line breaks")));
+    }
+}
+
+void TestTranslations::gameAsksOnlyForKnownTexts_data() { everyTextTranslated_data(); }
+
+void TestTranslations::gameAsksOnlyForKnownTexts()
+{
+    QFETCH(QString, language);
+    Speaking speaking(language);
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    {
+        // Everything the player can come across: the windows, the menus, a
+        // question, the overlay's announcements and the command line's answers.
+        TestGame game;
+        game->ShowTopTen(mode::Puzzle);
+        game->ShowTopTen(mode::Original);
+        game.startPuzzleGame(1);
+        game.fillAndAnnounce();
+        game->CompleteLevel();
+        game->StartOriginal_Click();
+        game->SetPause(true);
+        game->gameOver();
+        game->FormTopTen_Command2_Click();
+        shell::readCommandLine({QStringLiteral("zonkoflarq"), QStringLiteral("--seed=x")});
+        shell::readCommandLine({QStringLiteral("zonkoflarq"), QStringLiteral("extra")});
+    }
+    QCoreApplication::removeTranslator(&recorder);
+    QVERIFY(recorder.asked.size() > 50);
+    for (const auto &[context, source, disambiguation] : recorder.asked) {
+        if (context.startsWith(QLatin1Char('Q')))
+            continue; // the toolkit's own
+        const QString translated = speaking.translator().translate(
+            context.toUtf8().constData(), source.toUtf8().constData(),
+            disambiguation.isEmpty() ? nullptr : disambiguation.toUtf8().constData());
+        QVERIFY2(!translated.isEmpty(),
+                 qPrintable(context + QStringLiteral(": \"") + source + QStringLiteral("\" has no translation")));
+    }
+}
+
+void TestTranslations::menuAccessKeysStayUnique_data() { everyTextTranslated_data(); }
+
+void TestTranslations::menuAccessKeysStayUnique()
+{
+    QFETCH(QString, language);
+    Speaking speaking(language);
+    TestGame game;
+    // Each menu, its captions' access keys: none used twice.
+    std::vector<std::pair<QStringList, const platform::MenuItem *>> menus = {{{}, nullptr}};
+    while (!menus.empty()) {
+        const auto [path, menu] = menus.back();
+        menus.pop_back();
+        QSet<QString> keys;
+        for (const QString &caption : game.platform.menuCaptions(menu)) {
+            const QString key = accessKey(caption);
+            QVERIFY2(key.isEmpty() || !keys.contains(key),
+                     qPrintable(path.join(QLatin1Char('/')) + QStringLiteral(": key of ") + caption + QStringLiteral(" taken")));
+            keys.insert(key);
+            const QStringList itemPath = path + QStringList{caption};
+            const platform::MenuItem *item = game.platform.menuItem(itemPath);
+            QVERIFY(item);
+            if (!game.platform.menuCaptions(item).isEmpty())
+                menus.emplace_back(itemPath, item);
+        }
+    }
+}
+
+void TestTranslations::textsFitTheirWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::textsFitTheirWindows()
+{
+    QFETCH(QString, language);
+    Speaking speaking(language);
+    const bool english = language == QLatin1String("en");
+    TestGame game;
+    game->ShowTopTen(mode::Original);
+    checkSurface(game.platform, *game->PictureStatusBar, QStringLiteral("status bar"), english);
+    checkSurface(game.platform, game->FormAbout->window->client(), QStringLiteral("About"), english);
+    checkSurface(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english);
+    checkSurface(game.platform, game->FormKeyControl->window->client(), QStringLiteral("Key Control"), english);
+    checkSurface(game.platform, game->FormScoring->window->client(), QStringLiteral("Scoring"), english);
+    checkSurface(game.platform, game->FormTopTen->window->client(), QStringLiteral("high scores"), english);
+    checkSurface(game.platform, game->FormBrError->window->client(), QStringLiteral("browser error"), english);
+
+    // The tagline and the link along the bottom of the main window.
+    const int windowWidth = game.platform.window().client().width();
+    QVERIFY2(game->LabelNT->left() + game->LabelNT->width() <= windowWidth,
+             qPrintable(game->LabelNT0->text()));
+
+    // The overlay's messages stay on the board.
+    const auto onBoard = [&](const char *what) {
+        QVERIFY2(game->PictureMessage->left() >= 0
+                     && game->PictureMessage->left() + game->PictureMessage->width() <= game->PictureBg->width(),
+                 qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + game->LabelMessage->text()));
+    };
+    game.startPuzzleGame(1);
+    game.fillAndAnnounce();
+    onBoard("announcement");
+    game->m_iControl = control::Mouse;
+    game->CompleteLevel();
+    onBoard("level completed");
+    game->SetPause(true);
+    onBoard("paused");
+    game->gameOver();
+    onBoard("game over");
+}
+
+void TestTranslations::toolkitButtonsAndHelpSpeakTheLanguage()
+{
+    // The toolkit's own translation comes with the game's: Yes and No in
+    // the questions, the command line's help.
+    QVERIFY(shell::installTranslations(*QCoreApplication::instance(), QStringLiteral("de")));
+    const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    const QString help = shell::readCommandLine({QStringLiteral("zonkoflarq"), QStringLiteral("--help")}).text;
+    removeToolkitTranslators();
+    QCOMPARE(yes, QStringLiteral("&Ja"));
+    QVERIFY2(help.contains(QStringLiteral("Rohre legen")), qPrintable(help));
+    QVERIFY2(!help.contains(QStringLiteral("Displays")), qPrintable(help));
+    // English loads nothing.
+    QVERIFY(shell::installTranslations(*QCoreApplication::instance(), QStringLiteral("en")));
+    QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>About</name>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>Informazioni su %1 v%2</translation>
+    </message>
+    <message>
+        <source>The Zonko Flarq developers</source>
+        <translation>Gli sviluppatori di Zonko Flarq</translation>
+    </message>
+    <message>
+        <source>Concept, Design and Programming</source>
+        <translation>Ideazione, design e programmazione</translation>
+    </message>
+    <message>
+        <source>Music: %1</source>
+        <translation>Musica: %1</translation>
+    </message>
+    <message>
+        <source>Download more games at:</source>
+        <translation>Scarica altri giochi su:</translation>
+    </message>
+    <message>
+        <source>email: %1</source>
+        <translation>e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserError</name>
+    <message>
+        <source>Could not launch the web browser.</source>
+        <translation>Impossibile avviare il browser web.</translation>
+    </message>
+    <message>
+        <source>SOLUTION 1</source>
+        <translation>SOLUZIONE 1</translation>
+    </message>
+    <message>
+        <source>1. Start the web browser (from the start menu)</source>
+        <translation>1. Avvia il browser web (dal menu Start)</translation>
+    </message>
+    <message>
+        <source>2. Return to the game (Press &quot;Close&quot;) and try again</source>
+        <translation>2. Torna al gioco (premi «Chiudi») e riprova</translation>
+    </message>
+    <message>
+        <source>ALTERNATIVE SOLUTION (IF SOLUTION 1 FAILED)</source>
+        <translation>ALTERNATIVA (SE LA SOLUZIONE 1 NON HA FUNZIONATO)</translation>
+    </message>
+    <message>
+        <source>1. Copy the link below onto the clipboard</source>
+        <translation>1. Copia negli appunti il link qui sotto</translation>
+    </message>
+    <message>
+        <source>2. Start the web browser (from the start menu)</source>
+        <translation>2. Avvia il browser web (dal menu Start)</translation>
+    </message>
+    <message>
+        <source>3. Paste the copied text into the adress (url) field in the web browser</source>
+        <translation>3. Incolla il testo copiato nella barra degli indirizzi (URL) del browser</translation>
+    </message>
+    <message>
+        <source>Web browser error</source>
+        <translation>Errore del browser web</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A falling-block puzzle game: lay the pipes, fire the laser.</source>
+        <translation>Un rompicapo a blocchi che cadono: posa i tubi, spara il laser.</translation>
+    </message>
+    <message>
+        <source>Seeds the random source with &lt;N&gt; (0 to 18446744073709551615), so that the same play gives the same blocks.</source>
+        <translation>Inizializza il generatore casuale con &lt;N&gt; (da 0 a 18446744073709551615), così la stessa partita dà gli stessi blocchi.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.
+</source>
+        <translation>Argomento inatteso «%1».
+</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.
+</source>
+        <translation>Il seme deve essere un numero intero da 0 a 18446744073709551615, non «%1».
+</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Game Play - Original game</source>
+        <translation>Come si gioca - Gioco originale</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different</source>
+        <translation>Durante la partita, dall&apos;alto dello schermo cadono</translation>
+    </message>
+    <message>
+        <source>numbers of vertical or horizontal pipes fall from</source>
+        <translation>blocchi con un numero variabile di tubi verticali</translation>
+    </message>
+    <message>
+        <source>the top of the screen. When you line up three or</source>
+        <translation>o orizzontali. Quando allinei tre o più sezioni</translation>
+    </message>
+    <message>
+        <source>more pipe sections, a laser blast removes them</source>
+        <translation>di tubo, un colpo di laser le elimina dallo</translation>
+    </message>
+    <message>
+        <source>from the screen. If you remove all the pipe</source>
+        <translation>schermo. Se elimini tutte le sezioni di tubo di</translation>
+    </message>
+    <message>
+        <source>sections from a given block, it disappears and the</source>
+        <translation>un blocco, questo scompare e i blocchi sopra di</translation>
+    </message>
+    <message>
+        <source>blocks above it fall down to take its place.</source>
+        <translation>esso cadono giù a prenderne il posto.</translation>
+    </message>
+    <message>
+        <source>With the special Zonko Bomb, blocks already on</source>
+        <translation>Con la speciale bomba Zonko puoi distruggere</translation>
+    </message>
+    <message>
+        <source>the ground can be destroyed. The game is over</source>
+        <translation>anche i blocchi già a terra. La partita finisce</translation>
+    </message>
+    <message>
+        <source>when the game area is filled with blocks.</source>
+        <translation>quando l&apos;area di gioco è piena di blocchi.</translation>
+    </message>
+    <message>
+        <source>Game Play - Puzzle game</source>
+        <translation>Come si gioca - Gioco rompicapo</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the </source>
+        <translation>Devi eliminare il blocco lampeggiante prima che</translation>
+    </message>
+    <message>
+        <source>screen fills up. This is done by working your way</source>
+        <translation>lo schermo si riempia. Per farlo, apriti la strada</translation>
+    </message>
+    <message>
+        <source>down to the block by lining up pipe sections</source>
+        <translation>fino al blocco allineando sezioni di tubo (vedi</translation>
+    </message>
+    <message>
+        <source>(see Original Game above) and then eliminating</source>
+        <translation>Gioco originale qui sopra) e poi eliminalo.</translation>
+    </message>
+    <message>
+        <source>it. Use the Zonko Bomb to destroy concrete </source>
+        <translation>Usa la bomba Zonko per distruggere i muri di</translation>
+    </message>
+    <message>
+        <source>walls and blocks with horisontal pipes only.</source>
+        <translation>cemento e i blocchi con soli tubi orizzontali.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>1 point per row you sink a block</source>
+        <translation>1 punto per ogni riga di cui fai scendere un blocco</translation>
+    </message>
+    <message>
+        <source>5 points for destroyed pipe section</source>
+        <translation>5 punti per ogni sezione di tubo distrutta</translation>
+    </message>
+    <message>
+        <source>50 points for 1 destroyed block </source>
+        <translation>50 punti per 1 blocco distrutto</translation>
+    </message>
+    <message>
+        <source>50 + 75 points for 2 simultaneously destroyed blocks</source>
+        <translation>50 + 75 punti per 2 blocchi distrutti insieme</translation>
+    </message>
+    <message>
+        <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
+        <translation>50 + 75 + 100 punti per 3 blocchi distrutti insieme...</translation>
+    </message>
+    <message>
+        <source>1000 points for destroyed flashing block</source>
+        <translation>1000 punti per il blocco lampeggiante distrutto</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>[Cursor LEFT]</source>
+        <translation>[Freccia SINISTRA]</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>[Cursor RIGHT]</source>
+        <translation>[Freccia DESTRA]</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>[Cursor UP]</source>
+        <translation>[Freccia SU]</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Abbassa</translation>
+    </message>
+    <message>
+        <source>[Cursor DOWN]</source>
+        <translation>[Freccia GIÙ]</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Lascia cadere</translation>
+    </message>
+    <message>
+        <source>[CONTROL] or [INSERT]</source>
+        <translation>[CTRL] o [INS]</translation>
+    </message>
+    <message>
+        <source>Replay level (Arcade)</source>
+        <translation>Rigioca livello (Arcade)</translation>
+    </message>
+    <message>
+        <source>[R]</source>
+        <translation>[R]</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>[P]</source>
+        <translation>[P]</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Game Play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Key Control</source>
+        <translation>Comandi</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>Highscores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Start Level</source>
+        <translation>Livello iniziale</translation>
+    </message>
+    <message>
+        <source>End Level</source>
+        <translation>Livello finale</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota lista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Puzzle Game TOP 10</source>
+        <translation>Gioco rompicapo TOP 10</translation>
+    </message>
+    <message>
+        <source>Original Game TOP 10</source>
+        <translation>Gioco originale TOP 10</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Zonko Flarq - lay the pipes, fire the laser  </source>
+        <translation>Zonko Flarq - posa i tubi, spara il laser  </translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>&amp;Original Game</source>
+        <translation>Gioco &amp;originale</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Game</source>
+        <translation>Gioco &amp;rompicapo</translation>
+    </message>
+    <message>
+        <source>&amp;Replay level</source>
+        <translation>Rigioca &amp;livello</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Current Game</source>
+        <translation>&amp;Abbandona partita</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Highscores</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Start &amp;Level</source>
+        <translation>&amp;Livello iniziale</translation>
+    </message>
+    <message>
+        <source>Block &amp;Color</source>
+        <translation>&amp;Colore blocchi</translation>
+    </message>
+    <message>
+        <source>&amp;Blueberry</source>
+        <translation>&amp;Mirtillo</translation>
+    </message>
+    <message>
+        <source>&amp;Lime</source>
+        <translation>&amp;Lime</translation>
+    </message>
+    <message>
+        <source>&amp;Kiwi</source>
+        <translation>&amp;Kiwi</translation>
+    </message>
+    <message>
+        <source>&amp;Plum</source>
+        <translation>&amp;Prugna</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Grigio</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>Co&amp;mandi</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Tastiera</translation>
+    </message>
+    <message>
+        <source>&amp;Mouse</source>
+        <translation>&amp;Mouse</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>&amp;Effects</source>
+        <translation>&amp;Effetti</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>M&amp;usica</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Play...</source>
+        <translation>&amp;Come si gioca...</translation>
+    </message>
+    <message>
+        <source>&amp;Key Control...</source>
+        <translation>Co&amp;mandi...</translation>
+    </message>
+    <message>
+        <source>&amp;Scoring...</source>
+        <translation>&amp;Punteggio...</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Are you sure you want to start a new game</source>
+        <translation>Vuoi davvero iniziare una nuova partita?</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be found.</source>
+        <translation>Impossibile trovare il file musicale «%1».</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be read.</source>
+        <translation>Impossibile leggere il file musicale «%1».</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be played: %2</source>
+        <translation>Impossibile riprodurre il file musicale «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it holds no sound that can be played</source>
+        <translation>non contiene alcun suono riproducibile</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
+        <translation>si possono riprodurre solo file WAVE PCM a 16 bit con uno o due canali</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the high score list?</source>
+        <translation>Vuoi davvero svuotare la lista dei record?</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Press Enter</source>
+        <translation>Premi Invio</translation>
+    </message>
+    <message>
+        <source>Click Mouse</source>
+        <translation>Fai clic</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Remove the blinking block</source>
+        <translation>Elimina il blocco lampeggiante</translation>
+    </message>
+    <message>
+        <source>%1 to Start</source>
+        <translation>%1 per iniziare</translation>
+    </message>
+    <message>
+        <source>Level Completed</source>
+        <translation>Livello completato</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocchi</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>second word of High Score</comment>
+        <translation>punti</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Prossimo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Record</translation>
+    </message>
+</context>
+</TS>

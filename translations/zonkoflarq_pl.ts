@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>About</name>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>O programie %1 v%2</translation>
+    </message>
+    <message>
+        <source>The Zonko Flarq developers</source>
+        <translation>Twórcy Zonko Flarq</translation>
+    </message>
+    <message>
+        <source>Concept, Design and Programming</source>
+        <translation>Pomysł, projekt i programowanie</translation>
+    </message>
+    <message>
+        <source>Music: %1</source>
+        <translation>Muzyka: %1</translation>
+    </message>
+    <message>
+        <source>Download more games at:</source>
+        <translation>Więcej gier do pobrania na:</translation>
+    </message>
+    <message>
+        <source>email: %1</source>
+        <translation>e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserError</name>
+    <message>
+        <source>Could not launch the web browser.</source>
+        <translation>Nie udało się uruchomić przeglądarki.</translation>
+    </message>
+    <message>
+        <source>SOLUTION 1</source>
+        <translation>ROZWIĄZANIE 1</translation>
+    </message>
+    <message>
+        <source>1. Start the web browser (from the start menu)</source>
+        <translation>1. Uruchom przeglądarkę internetową (z menu start)</translation>
+    </message>
+    <message>
+        <source>2. Return to the game (Press &quot;Close&quot;) and try again</source>
+        <translation>2. Wróć do gry (kliknij „Zamknij”) i spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>ALTERNATIVE SOLUTION (IF SOLUTION 1 FAILED)</source>
+        <translation>INNE ROZWIĄZANIE (JEŚLI ROZWIĄZANIE 1 ZAWIODŁO)</translation>
+    </message>
+    <message>
+        <source>1. Copy the link below onto the clipboard</source>
+        <translation>1. Skopiuj poniższy link do schowka</translation>
+    </message>
+    <message>
+        <source>2. Start the web browser (from the start menu)</source>
+        <translation>2. Uruchom przeglądarkę internetową (z menu start)</translation>
+    </message>
+    <message>
+        <source>3. Paste the copied text into the adress (url) field in the web browser</source>
+        <translation>3. Wklej skopiowany tekst w pasek adresu (URL) przeglądarki internetowej</translation>
+    </message>
+    <message>
+        <source>Web browser error</source>
+        <translation>Błąd przeglądarki</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A falling-block puzzle game: lay the pipes, fire the laser.</source>
+        <translation>Gra logiczna ze spadającymi klockami: układaj rury, strzelaj laserem.</translation>
+    </message>
+    <message>
+        <source>Seeds the random source with &lt;N&gt; (0 to 18446744073709551615), so that the same play gives the same blocks.</source>
+        <translation>Inicjuje generator losowy wartością &lt;N&gt; (od 0 do 18446744073709551615), aby ta sama rozgrywka dawała te same klocki.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.
+</source>
+        <translation>Nieoczekiwany argument „%1”.
+</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.
+</source>
+        <translation>Ziarno musi być liczbą całkowitą od 0 do 18446744073709551615, a nie „%1”.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Game Play - Original game</source>
+        <translation>Zasady gry - Gra klasyczna</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different</source>
+        <translation>Przez całą grę z góry ekranu spadają klocki</translation>
+    </message>
+    <message>
+        <source>numbers of vertical or horizontal pipes fall from</source>
+        <translation>z różną liczbą pionowych lub poziomych rur.</translation>
+    </message>
+    <message>
+        <source>the top of the screen. When you line up three or</source>
+        <translation>Gdy ułożysz w linii trzy lub więcej odcinków</translation>
+    </message>
+    <message>
+        <source>more pipe sections, a laser blast removes them</source>
+        <translation>rury, strzał lasera usunie je z ekranu. Gdy</translation>
+    </message>
+    <message>
+        <source>from the screen. If you remove all the pipe</source>
+        <translation>usuniesz wszystkie odcinki rur z danego klocka,</translation>
+    </message>
+    <message>
+        <source>sections from a given block, it disappears and the</source>
+        <translation>klocek znika, a klocki nad nim spadają w dół</translation>
+    </message>
+    <message>
+        <source>blocks above it fall down to take its place.</source>
+        <translation>i zajmują jego miejsce.</translation>
+    </message>
+    <message>
+        <source>With the special Zonko Bomb, blocks already on</source>
+        <translation>Specjalną bombą Zonko możesz zniszczyć klocki,</translation>
+    </message>
+    <message>
+        <source>the ground can be destroyed. The game is over</source>
+        <translation>które już leżą na dnie. Gra kończy się, gdy</translation>
+    </message>
+    <message>
+        <source>when the game area is filled with blocks.</source>
+        <translation>pole gry zapełni się klockami.</translation>
+    </message>
+    <message>
+        <source>Game Play - Puzzle game</source>
+        <translation>Zasady gry - Gra logiczna</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the </source>
+        <translation>Musisz usunąć migający klocek, zanim ekran się</translation>
+    </message>
+    <message>
+        <source>screen fills up. This is done by working your way</source>
+        <translation>zapełni. W tym celu przebij się w dół do klocka,</translation>
+    </message>
+    <message>
+        <source>down to the block by lining up pipe sections</source>
+        <translation>układając w linii odcinki rur (zob. Gra klasyczna</translation>
+    </message>
+    <message>
+        <source>(see Original Game above) and then eliminating</source>
+        <translation>powyżej), a potem go usuń. Bomba Zonko niszczy</translation>
+    </message>
+    <message>
+        <source>it. Use the Zonko Bomb to destroy concrete </source>
+        <translation>betonowe ściany i klocki, które mają tylko</translation>
+    </message>
+    <message>
+        <source>walls and blocks with horisontal pipes only.</source>
+        <translation>poziome rury.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punktacja</translation>
+    </message>
+    <message>
+        <source>1 point per row you sink a block</source>
+        <translation>1 punkt za każdy rząd, o który opuścisz klocek</translation>
+    </message>
+    <message>
+        <source>5 points for destroyed pipe section</source>
+        <translation>5 punktów za zniszczony odcinek rury</translation>
+    </message>
+    <message>
+        <source>50 points for 1 destroyed block </source>
+        <translation>50 punktów za 1 zniszczony klocek</translation>
+    </message>
+    <message>
+        <source>50 + 75 points for 2 simultaneously destroyed blocks</source>
+        <translation>50 + 75 punktów za 2 klocki zniszczone naraz</translation>
+    </message>
+    <message>
+        <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
+        <translation>50 + 75 + 100 punktów za 3 klocki zniszczone naraz...</translation>
+    </message>
+    <message>
+        <source>1000 points for destroyed flashing block</source>
+        <translation>1000 punktów za zniszczenie migającego klocka</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>[Cursor LEFT]</source>
+        <translation>[Strzałka W LEWO]</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>[Cursor RIGHT]</source>
+        <translation>[Strzałka W PRAWO]</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>[Cursor UP]</source>
+        <translation>[Strzałka W GÓRĘ]</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Opuść</translation>
+    </message>
+    <message>
+        <source>[Cursor DOWN]</source>
+        <translation>[Strzałka W DÓŁ]</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Zrzuć</translation>
+    </message>
+    <message>
+        <source>[CONTROL] or [INSERT]</source>
+        <translation>[CTRL] lub [INSERT]</translation>
+    </message>
+    <message>
+        <source>Replay level (Arcade)</source>
+        <translation>Powtórz poziom (Arcade)</translation>
+    </message>
+    <message>
+        <source>[R]</source>
+        <translation>[R]</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>[P]</source>
+        <translation>[P]</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Game Play</source>
+        <translation>Zasady gry</translation>
+    </message>
+    <message>
+        <source>Key Control</source>
+        <translation>Sterowanie</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>Highscores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Start Level</source>
+        <translation>Poz. start.</translation>
+    </message>
+    <message>
+        <source>End Level</source>
+        <translation>Poz. końc.</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Puzzle Game TOP 10</source>
+        <translation>Gra logiczna TOP 10</translation>
+    </message>
+    <message>
+        <source>Original Game TOP 10</source>
+        <translation>Gra klasyczna TOP 10</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Zonko Flarq - lay the pipes, fire the laser  </source>
+        <translation>Zonko Flarq - układaj rury, strzelaj laserem  </translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Original Game</source>
+        <translation>Gra &amp;klasyczna</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Game</source>
+        <translation>Gra &amp;logiczna</translation>
+    </message>
+    <message>
+        <source>&amp;Replay level</source>
+        <translation>&amp;Powtórz poziom</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;uza</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Current Game</source>
+        <translation>&amp;Zakończ bieżącą grę</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Wyjście</translation>
+    </message>
+    <message>
+        <source>&amp;Highscores</source>
+        <translation>&amp;Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Start &amp;Level</source>
+        <translation>&amp;Poziom startowy</translation>
+    </message>
+    <message>
+        <source>Block &amp;Color</source>
+        <translation>&amp;Kolor klocków</translation>
+    </message>
+    <message>
+        <source>&amp;Blueberry</source>
+        <translation>&amp;Borówka</translation>
+    </message>
+    <message>
+        <source>&amp;Lime</source>
+        <translation>&amp;Limonka</translation>
+    </message>
+    <message>
+        <source>&amp;Kiwi</source>
+        <translation>&amp;Kiwi</translation>
+    </message>
+    <message>
+        <source>&amp;Plum</source>
+        <translation>&amp;Śliwka</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Szary</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>&amp;Sterowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Klawiatura</translation>
+    </message>
+    <message>
+        <source>&amp;Mouse</source>
+        <translation>&amp;Mysz</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>&amp;Effects</source>
+        <translation>&amp;Efekty</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Muzyka</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moc</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Play...</source>
+        <translation>&amp;Zasady gry...</translation>
+    </message>
+    <message>
+        <source>&amp;Key Control...</source>
+        <translation>&amp;Sterowanie...</translation>
+    </message>
+    <message>
+        <source>&amp;Scoring...</source>
+        <translation>&amp;Punktacja...</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Are you sure you want to start a new game</source>
+        <translation>Czy na pewno chcesz rozpocząć nową grę?</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be found.</source>
+        <translation>Nie znaleziono pliku muzyki „%1”.</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać pliku muzyki „%1”.</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be played: %2</source>
+        <translation>Nie można odtworzyć pliku muzyki „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it holds no sound that can be played</source>
+        <translation>nie zawiera dźwięku, który można odtworzyć</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
+        <translation>można odtwarzać tylko 16-bitowe pliki WAVE PCM z jednym lub dwoma kanałami</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the high score list?</source>
+        <translation>Czy na pewno chcesz wyczyścić listę najlepszych wyników?</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>Press Enter</source>
+        <translation>Naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>Click Mouse</source>
+        <translation>Kliknij myszą</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Remove the blinking block</source>
+        <translation>Usuń migający klocek</translation>
+    </message>
+    <message>
+        <source>%1 to Start</source>
+        <translation>%1, aby zacząć</translation>
+    </message>
+    <message>
+        <source>Level Completed</source>
+        <translation>Poziom ukończony</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Blocks</source>
+        <translation>Klocki</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>second word of High Score</comment>
+        <translation>wynik</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Najlepszy</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>About</name>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>Sobre o %1 v%2</translation>
+    </message>
+    <message>
+        <source>The Zonko Flarq developers</source>
+        <translation>A equipe do Zonko Flarq</translation>
+    </message>
+    <message>
+        <source>Concept, Design and Programming</source>
+        <translation>Conceito, design e programação</translation>
+    </message>
+    <message>
+        <source>Music: %1</source>
+        <translation>Música: %1</translation>
+    </message>
+    <message>
+        <source>Download more games at:</source>
+        <translation>Baixe mais jogos em:</translation>
+    </message>
+    <message>
+        <source>email: %1</source>
+        <translation>e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserError</name>
+    <message>
+        <source>Could not launch the web browser.</source>
+        <translation>Não foi possível abrir o navegador.</translation>
+    </message>
+    <message>
+        <source>SOLUTION 1</source>
+        <translation>SOLUÇÃO 1</translation>
+    </message>
+    <message>
+        <source>1. Start the web browser (from the start menu)</source>
+        <translation>1. Abra o navegador (pelo menu iniciar)</translation>
+    </message>
+    <message>
+        <source>2. Return to the game (Press &quot;Close&quot;) and try again</source>
+        <translation>2. Volte ao jogo (clique em &quot;Fechar&quot;) e tente de novo</translation>
+    </message>
+    <message>
+        <source>ALTERNATIVE SOLUTION (IF SOLUTION 1 FAILED)</source>
+        <translation>OUTRA SOLUÇÃO (SE A SOLUÇÃO 1 NÃO DEU CERTO)</translation>
+    </message>
+    <message>
+        <source>1. Copy the link below onto the clipboard</source>
+        <translation>1. Copie o link abaixo para a área de transferência</translation>
+    </message>
+    <message>
+        <source>2. Start the web browser (from the start menu)</source>
+        <translation>2. Abra o navegador (pelo menu iniciar)</translation>
+    </message>
+    <message>
+        <source>3. Paste the copied text into the adress (url) field in the web browser</source>
+        <translation>3. Cole o texto copiado na barra de endereços (URL) do navegador</translation>
+    </message>
+    <message>
+        <source>Web browser error</source>
+        <translation>Erro do navegador</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A falling-block puzzle game: lay the pipes, fire the laser.</source>
+        <translation>Um jogo de quebra-cabeça com blocos que caem: monte os canos, dispare o laser.</translation>
+    </message>
+    <message>
+        <source>Seeds the random source with &lt;N&gt; (0 to 18446744073709551615), so that the same play gives the same blocks.</source>
+        <translation>Inicializa o gerador aleatório com &lt;N&gt; (de 0 a 18446744073709551615), para que a mesma partida gere os mesmos blocos.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.
+</source>
+        <translation>Argumento inesperado &quot;%1&quot;.
+</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.
+</source>
+        <translation>A semente deve ser um número inteiro de 0 a 18446744073709551615, não &quot;%1&quot;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Game Play - Original game</source>
+        <translation>Como jogar - Jogo original</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different</source>
+        <translation>Durante todo o jogo, blocos com diferentes</translation>
+    </message>
+    <message>
+        <source>numbers of vertical or horizontal pipes fall from</source>
+        <translation>quantidades de canos verticais ou horizontais</translation>
+    </message>
+    <message>
+        <source>the top of the screen. When you line up three or</source>
+        <translation>caem do alto da tela. Quando você alinha três ou</translation>
+    </message>
+    <message>
+        <source>more pipe sections, a laser blast removes them</source>
+        <translation>mais trechos de cano, um disparo de laser os</translation>
+    </message>
+    <message>
+        <source>from the screen. If you remove all the pipe</source>
+        <translation>remove da tela. Se você remover todos os trechos</translation>
+    </message>
+    <message>
+        <source>sections from a given block, it disappears and the</source>
+        <translation>de cano de um bloco, ele some e os blocos acima</translation>
+    </message>
+    <message>
+        <source>blocks above it fall down to take its place.</source>
+        <translation>dele caem para ocupar o seu lugar.</translation>
+    </message>
+    <message>
+        <source>With the special Zonko Bomb, blocks already on</source>
+        <translation>Com a bomba Zonko especial, você pode destruir</translation>
+    </message>
+    <message>
+        <source>the ground can be destroyed. The game is over</source>
+        <translation>blocos que já estão no chão. O jogo acaba</translation>
+    </message>
+    <message>
+        <source>when the game area is filled with blocks.</source>
+        <translation>quando a área de jogo fica cheia de blocos.</translation>
+    </message>
+    <message>
+        <source>Game Play - Puzzle game</source>
+        <translation>Como jogar - Jogo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the </source>
+        <translation>Você precisa remover o bloco que pisca antes que</translation>
+    </message>
+    <message>
+        <source>screen fills up. This is done by working your way</source>
+        <translation>a tela se encha. Para isso, abra caminho até o</translation>
+    </message>
+    <message>
+        <source>down to the block by lining up pipe sections</source>
+        <translation>bloco alinhando trechos de cano (veja Jogo</translation>
+    </message>
+    <message>
+        <source>(see Original Game above) and then eliminating</source>
+        <translation>original acima) e depois elimine o bloco.</translation>
+    </message>
+    <message>
+        <source>it. Use the Zonko Bomb to destroy concrete </source>
+        <translation>Use a bomba Zonko para destruir paredes de</translation>
+    </message>
+    <message>
+        <source>walls and blocks with horisontal pipes only.</source>
+        <translation>concreto e blocos só com canos horizontais.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>1 point per row you sink a block</source>
+        <translation>1 ponto por linha que você faz um bloco descer</translation>
+    </message>
+    <message>
+        <source>5 points for destroyed pipe section</source>
+        <translation>5 pontos por trecho de cano destruído</translation>
+    </message>
+    <message>
+        <source>50 points for 1 destroyed block </source>
+        <translation>50 pontos por 1 bloco destruído</translation>
+    </message>
+    <message>
+        <source>50 + 75 points for 2 simultaneously destroyed blocks</source>
+        <translation>50 + 75 pontos por 2 blocos destruídos de uma vez</translation>
+    </message>
+    <message>
+        <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
+        <translation>50 + 75 + 100 pontos por 3 blocos destruídos juntos...</translation>
+    </message>
+    <message>
+        <source>1000 points for destroyed flashing block</source>
+        <translation>1000 pontos por destruir o bloco que pisca</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>[Cursor LEFT]</source>
+        <translation>[Seta ESQUERDA]</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>[Cursor RIGHT]</source>
+        <translation>[Seta DIREITA]</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>[Cursor UP]</source>
+        <translation>[Seta PARA CIMA]</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>[Cursor DOWN]</source>
+        <translation>[Seta PARA BAIXO]</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>[CONTROL] or [INSERT]</source>
+        <translation>[CTRL] ou [INSERT]</translation>
+    </message>
+    <message>
+        <source>Replay level (Arcade)</source>
+        <translation>Repetir fase (Arcade)</translation>
+    </message>
+    <message>
+        <source>[R]</source>
+        <translation>[R]</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>[P]</source>
+        <translation>[P]</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Game Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Key Control</source>
+        <translation>Controles</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>Highscores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Start Level</source>
+        <translation>Fase inicial</translation>
+    </message>
+    <message>
+        <source>End Level</source>
+        <translation>Fase final</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Puzzle Game TOP 10</source>
+        <translation>Quebra-cabeça TOP 10</translation>
+    </message>
+    <message>
+        <source>Original Game TOP 10</source>
+        <translation>Jogo original TOP 10</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Zonko Flarq - lay the pipes, fire the laser  </source>
+        <translation>Zonko Flarq - monte os canos, dispare o laser  </translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Original Game</source>
+        <translation>Jogo &amp;original</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Game</source>
+        <translation>&amp;Quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Replay level</source>
+        <translation>&amp;Repetir fase</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Current Game</source>
+        <translation>&amp;Encerrar partida atual</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Highscores</source>
+        <translation>&amp;Recordes</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Start &amp;Level</source>
+        <translation>&amp;Fase inicial</translation>
+    </message>
+    <message>
+        <source>Block &amp;Color</source>
+        <translation>&amp;Cor dos blocos</translation>
+    </message>
+    <message>
+        <source>&amp;Blueberry</source>
+        <translation>&amp;Mirtilo</translation>
+    </message>
+    <message>
+        <source>&amp;Lime</source>
+        <translation>&amp;Limão</translation>
+    </message>
+    <message>
+        <source>&amp;Kiwi</source>
+        <translation>&amp;Kiwi</translation>
+    </message>
+    <message>
+        <source>&amp;Plum</source>
+        <translation>&amp;Ameixa</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>Ci&amp;nza</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>C&amp;ontrole</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Mouse</source>
+        <translation>&amp;Mouse</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>&amp;Effects</source>
+        <translation>&amp;Efeitos</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>M&amp;úsica</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Play...</source>
+        <translation>&amp;Como jogar...</translation>
+    </message>
+    <message>
+        <source>&amp;Key Control...</source>
+        <translation>C&amp;ontroles...</translation>
+    </message>
+    <message>
+        <source>&amp;Scoring...</source>
+        <translation>&amp;Pontuação...</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Are you sure you want to start a new game</source>
+        <translation>Tem certeza de que quer começar um novo jogo?</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be found.</source>
+        <translation>O arquivo de música &quot;%1&quot; não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be read.</source>
+        <translation>O arquivo de música &quot;%1&quot; não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The music file &quot;%1&quot; cannot be played: %2</source>
+        <translation>O arquivo de música &quot;%1&quot; não pode ser tocado: %2</translation>
+    </message>
+    <message>
+        <source>it holds no sound that can be played</source>
+        <translation>ele não contém nenhum som que possa ser tocado</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
+        <translation>só é possível tocar arquivos WAVE PCM de 16 bits com um ou dois canais</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the high score list?</source>
+        <translation>Tem certeza de que quer limpar a lista de recordes?</translation>
+    </message>
+</context>
+<context>
+    <name>Overlay</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Press Enter</source>
+        <translation>Pressione Enter</translation>
+    </message>
+    <message>
+        <source>Click Mouse</source>
+        <translation>Clique</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Remove the blinking block</source>
+        <translation>Remova o bloco que pisca</translation>
+    </message>
+    <message>
+        <source>%1 to Start</source>
+        <translation>%1 para começar</translation>
+    </message>
+    <message>
+        <source>Level Completed</source>
+        <translation>Fase concluída</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocos</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>second word of High Score</comment>
+        <translation>marca</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Melhor</translation>
+    </message>
+</context>
+</TS>
