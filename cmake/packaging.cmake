@@ -15,7 +15,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links (Qt, Qt Multimedia, libmpg123) come from
+# The libraries the program links (Qt, libpulse, libmpg123) come from
 # dpkg-shlibdeps; what it loads at run time does not show there: the font of
 # the window's labels.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -41,7 +41,8 @@ WaveImage readWaveImage(const QByteArray &image)
         } else if (id == "data") {
             wave.dataOffset = body;
             wave.dataBytes = size;
-            wave.valid = haveFormat && wave.channels >= 1 && wave.sampleRate > 0
+            wave.valid = haveFormat && wave.channels >= 1 && wave.channels <= 2 && wave.sampleRate >= kLowestWaveRate
+                         && wave.sampleRate <= kHighestWaveRate
                          && (wave.bitsPerSample == 8 || wave.bitsPerSample == 16);
             return wave;
         }

@@ -16,7 +16,10 @@ struct WaveImage
 };
 
 // Reads the chunks of a WAVE image; anything that is not plain 8- or
-// 16-bit PCM, or whose chunks run past the end, is not valid.
+// 16-bit PCM in one or two channels at a rate from 5000 to 192000, or whose
+// chunks run past the end, is not valid.
+constexpr int kLowestWaveRate = 5000;
+constexpr int kHighestWaveRate = 192000;
 WaveImage readWaveImage(const QByteArray &image);
 
 } // namespace platform

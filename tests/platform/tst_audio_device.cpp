@@ -1,41 +1,35 @@
-#include "platform/qt/clip_player.h"
-#include "platform/qt/music_player.h"
-#include "wave_file.h"
+#include "engine/form_vorn.h"
+#include "platform/pulse/sound_engine.h"
+#include "platform/qt/qt_platform.h"
 
-#include <QAudioDevice>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cmath>
 
-// The real players on a real sound server: a PulseAudio null sink that this
+// The game's sound on a real sound server: a PulseAudio null sink that this
 // test starts for itself, with what the sink plays recorded from its monitor.
 // These tests listen in real time, so they wait on the clock; a busy machine
 // slows the null sink down, so they ask how much was heard, not how fast.
 
-using platform::ClipPlayer;
-using platform::MusicPlayer;
+using platform::SoundEngine;
 
 namespace {
 
 constexpr int kRate = 44100;
+// Longer than any call on the game's thread may take, whatever the server does.
+constexpr qint64 kDeadlineMs = 100;
 
-// A stereo tone whose loudness rises from 10 % to 90 % over the track, so
-// the loudness heard tells where in the track the player is.
-QVector<qint16> risingTone(int frames, double hz)
+QString fixture(const char *name)
 {
-    QVector<qint16> s;
-    for (int i = 0; i < frames; ++i) {
-        const double level = 0.1 + 0.8 * i / frames;
-        const auto v = qint16(std::lround(level * 30000 * std::sin(2 * M_PI * hz * i / kRate)));
-        s << v << v;
-    }
-    return s;
+    return QStringLiteral(ZONKO_SOURCE_DIR "/tests/platform/fixtures/") + QLatin1String(name);
 }
 
 // Loudness (RMS of the left channel, 0..1) of each 10 ms of a recording.
@@ -73,6 +67,20 @@ double longestSilenceMs(const QByteArray &recording)
     return longest * 1000.0 / kRate;
 }
 
+// The 10 ms windows louder than `floor`.
+int soundingWindows(const QVector<double> &level, double floor)
+{
+    return int(std::count_if(level.begin(), level.end(), [floor](double l) { return l > floor; }));
+}
+
+qint64 millisecondsOf(const std::function<void()> &call)
+{
+    QElapsedTimer clock;
+    clock.start();
+    call();
+    return clock.elapsed();
+}
+
 } // namespace
 
 class AudioDeviceTest : public QObject
@@ -84,15 +92,18 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void aTrackLoopsPastItsEndWithoutSilence();
-    void aPauseClosesTheStreamAndResumeGoesOnFromThere();
+    void aPauseKeepsThePlaceThatResumeGoesOnFrom();
     void aNewClipCutsOffTheOneSounding();
+    void aFrozenServerHoldsUpNeitherStartUpNorAPause();
+    void aServerThatComesBackBringsEffectsAndMusicBack();
 
 private:
-    // A stereo WAVE track of the samples in the test's folder; empty if it
-    // could not be written.
-    QString writeTrack(const QString &name, const QVector<qint16> &stereo);
+    bool startServer();
+    void stopServer();
     void startRecording();
     QByteArray stopRecording();
+    // Plays a committed track once it has been decoded.
+    void playTrack(SoundEngine &sound, const char *name);
 
     QTemporaryDir m_runtime;
     QTemporaryDir m_files;
@@ -102,9 +113,8 @@ private:
 
 void AudioDeviceTest::initTestCase()
 {
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
-    if (pulseaudio.isEmpty() || parec.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
         QSKIP("pulseaudio and parec are needed (scripts/install-deps.sh installs them)");
 
     // A private server: this process and its recorder find it through their
@@ -112,25 +122,12 @@ void AudioDeviceTest::initTestCase()
     QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
     qunsetenv("PULSE_SERVER");
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server.start(pulseaudio, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                QStringLiteral("--disable-shm=yes"), QStringLiteral("-n"),
-                                QStringLiteral("--log-level=0"),
-                                QStringLiteral("--load=module-null-sink sink_name=nullsink"),
-                                QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1")});
-    QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(QStringLiteral("pulse/native"))), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::defaultAudioOutput().isNull(), 10000);
+    QVERIFY(startServer());
 }
 
 void AudioDeviceTest::cleanupTestCase()
 {
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
-        m_server.waitForFinished(5000);
-    }
+    stopServer();
 }
 
 void AudioDeviceTest::cleanup()
@@ -139,19 +136,43 @@ void AudioDeviceTest::cleanup()
         m_recorder.kill();
         m_recorder.waitForFinished(5000);
     }
+    if (m_server.state() != QProcess::NotRunning)
+        ::kill(pid_t(m_server.processId()), SIGCONT);
 }
 
-QString AudioDeviceTest::writeTrack(const QString &name, const QVector<qint16> &stereo)
+bool AudioDeviceTest::startServer()
 {
-    const QString path = m_files.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(waveFile(stereo, 2, kRate)) < 0)
-        return QString();
-    return path;
+    const QString socket = m_runtime.filePath(QStringLiteral("pulse/native"));
+    QFile::remove(socket); // left by a server that was killed
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(QStandardPaths::findExecutable(QStringLiteral("pulseaudio")),
+                   {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                    QStringLiteral("--disable-shm=yes"), QStringLiteral("-n"), QStringLiteral("--log-level=0"),
+                    QStringLiteral("--load=module-null-sink sink_name=nullsink"),
+                    QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1")});
+    if (!m_server.waitForStarted())
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(socket) && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    return QFile::exists(socket);
+}
+
+void AudioDeviceTest::stopServer()
+{
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_server.processId()), SIGCONT);
+    m_server.terminate();
+    if (!m_server.waitForFinished(5000))
+        m_server.kill();
+    m_server.waitForFinished(5000);
 }
 
 void AudioDeviceTest::startRecording()
 {
+    QFile::remove(m_files.filePath(QStringLiteral("recording.raw")));
     m_recorder.setStandardOutputFile(m_files.filePath(QStringLiteral("recording.raw")));
     m_recorder.start(QStandardPaths::findExecutable(QStringLiteral("parec")),
                      {QStringLiteral("--device=nullsink.monitor"), QStringLiteral("--raw"),
@@ -159,8 +180,8 @@ void AudioDeviceTest::startRecording()
                       QStringLiteral("--latency-msec=10")});
     QVERIFY(m_recorder.waitForStarted());
     // Recording has begun once the recorder writes its first silence.
-    const QFileInfo file(m_files.filePath(QStringLiteral("recording.raw")));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file.filePath()).size() > 0, 10000);
+    const QString file = m_files.filePath(QStringLiteral("recording.raw"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 10000);
 }
 
 QByteArray AudioDeviceTest::stopRecording()
@@ -172,57 +193,47 @@ QByteArray AudioDeviceTest::stopRecording()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray recording = file.readAll();
-
     recording.truncate(recording.size() / 4 * 4);
     return recording;
 }
 
-void AudioDeviceTest::aTrackLoopsPastItsEndWithoutSilence()
+void AudioDeviceTest::playTrack(SoundEngine &sound, const char *name)
 {
-    // A quarter-second tone of whole cycles, looped six times over.
-    QVector<qint16> tone;
-    for (int i = 0; i < kRate / 4; ++i) {
-        const auto v = qint16(std::lround(16000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
-        tone << v << v;
-    }
-    const QString path = writeTrack(QStringLiteral("tone.wav"), tone);
-    QVERIFY(!path.isEmpty());
-
-    MusicPlayer player;
-    QCOMPARE(player.open(path), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(player.isDecoded(), 10000);
-    startRecording();
-    player.playLooped();
-    QVERIFY(player.isSounding());
-    QTest::qWait(1500);
-    player.stop();
-    QVERIFY(!player.isSounding());
-    const QByteArray recording = stopRecording();
-
-    // More than the quarter second was heard: the loop came round.
-    QVERIFY2(recording.size() > kRate * 4 / 2, qPrintable(QString::number(recording.size())));
-    QVERIFY2(longestSilenceMs(recording) < 20, qPrintable(QString::number(longestSilenceMs(recording))));
+    QString error;
+    sound.onMusicError = [&error](const QString &reason) { error = reason; };
+    QCOMPARE(sound.openMusic(fixture(name)), QString());
+    sound.setMusicVolume(1000);
+    sound.playMusicLooped();
+    QTest::qWait(200); // decoding, then the stream's set-up
+    QCOMPARE(error, QString());
 }
 
-void AudioDeviceTest::aPauseClosesTheStreamAndResumeGoesOnFromThere()
+void AudioDeviceTest::aTrackLoopsPastItsEndWithoutSilence()
 {
-    const QString path = writeTrack(QStringLiteral("rising.wav"), risingTone(kRate * 3, 500));
-    QVERIFY(!path.isEmpty());
-
-    MusicPlayer player;
-    QCOMPARE(player.open(path), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(player.isDecoded(), 10000);
+    SoundEngine sound;
     startRecording();
-    player.playLooped();
+    playTrack(sound, "tone.mp3"); // one second of a steady tone
+    QTest::qWait(2500);
+    sound.stopMusic();
+    const QByteArray recording = stopRecording();
+
+    // More than the second was heard: the loop came round, with no gap.
+    QVERIFY2(soundingWindows(loudness(recording), 0.1) > 150,
+             qPrintable(QString::number(soundingWindows(loudness(recording), 0.1))));
+    QVERIFY2(longestSilenceMs(recording) < 5, qPrintable(QString::number(longestSilenceMs(recording))));
+}
+
+void AudioDeviceTest::aPauseKeepsThePlaceThatResumeGoesOnFrom()
+{
+    SoundEngine sound;
+    startRecording();
+    playTrack(sound, "rising.mp3"); // loudness rises from 10 % to 90 % over 3 s
     QTest::qWait(1000);
-    player.pause();
-    QVERIFY(!player.isSounding());
-    QVERIFY(player.positionFrames() < kRate * 3 / 2); // no further than the clock allows
+    sound.pauseMusic();
     QTest::qWait(600);
-    player.resume();
-    QVERIFY(player.isSounding());
+    sound.resumeMusic();
     QTest::qWait(600);
-    player.stop();
+    sound.stopMusic();
     const QVector<double> level = loudness(stopRecording());
 
     // Sound, a silence, and sound again at the loudness it stopped at, not
@@ -236,27 +247,21 @@ void AudioDeviceTest::aPauseClosesTheStreamAndResumeGoesOnFromThere()
     qsizetype again = gap;
     while (again < level.size() && level[again] < 0.02)
         ++again;
-    QVERIFY(again < level.size());
+    QVERIFY(again + 3 < level.size());
     QVERIFY2(again - gap > 30, qPrintable(QString::number(again - gap))); // the pause, in 10 ms
     const double before = level[gap - 3];
     const double after = level[again + 3];
-    QVERIFY2(std::abs(after - before) < 0.06, qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
+    QVERIFY2(std::abs(after - before) < 0.03, qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
 }
 
 void AudioDeviceTest::aNewClipCutsOffTheOneSounding()
 {
-    // A steady mono tone of a second, then the game's own click.
-    QVector<qint16> tone;
-    for (int i = 0; i < 22050; ++i)
-        tone << qint16(std::lround(16000 * std::sin(2 * M_PI * 300.0 * i / 22050)));
-    QFile clickFile(QStringLiteral(":/sounds/101.wav"));
-    QVERIFY(clickFile.open(QIODevice::ReadOnly));
-
-    ClipPlayer clips;
+    SoundEngine sound;
+    QTest::qWait(500); // the clips reach the server's cache
     startRecording();
-    clips.play(waveFile(tone, 1, 22050));
+    sound.playEffect(105); // the bomb, about a second
     QTest::qWait(250);
-    clips.play(clickFile.readAll());
+    sound.playEffect(101); // the click
     QTest::qWait(1200);
     const QVector<double> level = loudness(stopRecording());
 
@@ -267,19 +272,70 @@ void AudioDeviceTest::aNewClipCutsOffTheOneSounding()
     while (last > first && level[last] < 0.01)
         --last;
     QVERIFY(first < level.size());
-    // The tone alone would have sounded for a second.
+    // The bomb alone would have sounded for a second.
     QVERIFY2(last - first < 50, qPrintable(QString::number(last - first)));
 }
 
-static void loadCompiledAssets()
+void AudioDeviceTest::aFrozenServerHoldsUpNeitherStartUpNorAPause()
 {
-    Q_INIT_RESOURCE(assets);
+    {
+        // Music sounding when the server stops answering.
+        SoundEngine sound;
+        playTrack(sound, "tone.mp3");
+        QTest::qWait(300);
+        ::kill(pid_t(m_server.processId()), SIGSTOP);
+        QVERIFY(millisecondsOf([&] { sound.pauseMusic(); }) < kDeadlineMs);
+        QVERIFY(millisecondsOf([&] { sound.resumeMusic(); }) < kDeadlineMs);
+        QVERIFY(millisecondsOf([&] { sound.playEffect(101); }) < kDeadlineMs);
+        QVERIFY(millisecondsOf([&] { sound.stopMusic(); }) < kDeadlineMs);
+        QVERIFY(millisecondsOf([&] { sound.closeMusic(); }) < kDeadlineMs);
+        QVERIFY(millisecondsOf([&] { sound.setMusicVolume(500); }) < kDeadlineMs);
+    }
+
+    // The game starting while the server is still frozen: the main window
+    // shows and the event loop runs on; the sound items wait for an answer.
+    QElapsedTimer clock;
+    clock.start();
+    platform::QtPlatform toolkit;
+    FormVorn game(toolkit);
+    game.Form_Load();
+    toolkit.mainWindow().show();
+    QTest::qWait(50);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(game.m_bSoundEffects);
+    ::kill(pid_t(m_server.processId()), SIGCONT);
+}
+
+void AudioDeviceTest::aServerThatComesBackBringsEffectsAndMusicBack()
+{
+    SoundEngine sound;
+    playTrack(sound, "rising.mp3");
+    QTest::qWait(1000);
+    m_server.kill();
+    m_server.waitForFinished(5000);
+    QTest::qWait(300);
+    QVERIFY(startServer());
+    startRecording();
+    QTest::qWait(3000); // the engine finds the server again within this
+    const QVector<double> music = loudness(stopRecording());
+    // The music goes on where it was, not from the track's quiet start.
+    qsizetype first = 0;
+    while (first < music.size() && music[first] < 0.02)
+        ++first;
+    QVERIFY2(first + 3 < music.size(), "no music after the server came back");
+    QVERIFY2(music[first + 3] > 0.2, qPrintable(QString::number(music[first + 3])));
+
+    sound.stopMusic();
+    QTest::qWait(300);
+    startRecording();
+    sound.playEffect(105);
+    QTest::qWait(800);
+    QVERIFY(soundingWindows(loudness(stopRecording()), 0.02) > 20);
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    loadCompiledAssets();
+    QApplication app(argc, argv);
     AudioDeviceTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,5 @@
 #include "engine/form_vorn.h"
-#include "platform/qt/qt_audio.h"
+#include "platform/pulse/sound_engine.h"
 #include "platform/qt/qt_platform.h"
 
 #include <QTemporaryDir>
@@ -23,14 +23,14 @@ private:
 
 void AudioWithoutServerTest::initTestCase()
 {
-    // Before the media framework looks for a server for the first time.
+    // Before the sound engine looks for a server for the first time.
     qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
     qputenv("PULSE_SERVER", QByteArray("unix:") + m_runtime.filePath(QStringLiteral("none")).toLocal8Bit());
 }
 
 void AudioWithoutServerTest::theDeviceCheckAnswersNo()
 {
-    platform::QtAudio audio;
+    platform::SoundEngine audio;
     int answers = 0;
     bool present = true;
     audio.checkOutputDevice([&](bool answer) {

@@ -1,5 +1,5 @@
-#include "platform/qt/looping_pcm.h"
-#include "platform/qt/music_player.h"
+#include "platform/pulse/sound_engine.h"
+#include "platform/pulse/track_decoding.h"
 #include "platform/track_loop.h"
 #include "wave_file.h"
 
@@ -10,13 +10,15 @@
 
 #include <cmath>
 
-// The real music player: decoding a committed track from an awkward folder
-// into a loop that repeats without a seam, WAVE files taken as they stand,
-// and the reasons it gives for tracks it cannot play. Decoding needs no
-// sound device; the waits are for the decoding's turns of the event loop.
+// The music files the player takes and refuses: decoding a committed track
+// from an awkward folder into a loop that repeats without a seam, loop notes
+// that do not fit, and the reasons it gives for tracks it cannot play.
+// Decoding needs no sound device; the waits are for the decoding's turns of
+// the event loop.
 
-using platform::LoopingPcm;
-using platform::MusicPlayer;
+using platform::LoopMarks;
+using platform::LoopRange;
+using platform::TrackDecoding;
 
 namespace {
 
@@ -36,6 +38,26 @@ QByteArray frames16(std::initializer_list<qint16> samples)
     return bytes;
 }
 
+// MPEG 2.5 layer III frames of silence, 8 kHz mono at 8 kbit/s, 72 ms each.
+QByteArray silentMp3(int seconds)
+{
+    QByteArray frame(72, '\0');
+    frame[0] = char(0xff);
+    frame[1] = char(0xe3);
+    frame[2] = char(0x18);
+    frame[3] = char(0xc0);
+    return frame.repeated(seconds * 1000 / 72 + 1);
+}
+
+QString writeFile(const QTemporaryDir &root, const QByteArray &bytes)
+{
+    const QString path = root.filePath(kTrack);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
 } // namespace
 
 class MusicPlayerTest : public QObject
@@ -43,14 +65,26 @@ class MusicPlayerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void aTrackDecodesIntoItsMarkedLoopFromAnyFolder();
     void tracksThatCannotBeOpenedSayWhy();
-    void aFileThatIsNoMusicIsReportedOnceRead();
-    void aWaveFileIsTakenAsItStands_data();
-    void aWaveFileIsTakenAsItStands();
-    void theLoopedStreamWrapsRoundWithoutAGap();
-    void aTrackWithoutMarksLoopsWithoutItsSilentEnds();
+    void filesThatAreNoMusicAreReportedOnceRead_data();
+    void filesThatAreNoMusicAreReportedOnceRead();
+    void loopNotesAreReadOnlyWhenTheyMakeSense_data();
+    void loopNotesAreReadOnlyWhenTheyMakeSense();
+    void marksThatDoNotFitTheTrackLoopTheWholeTrack_data();
+    void marksThatDoNotFitTheTrackLoopTheWholeTrack();
+
+private:
+    QTemporaryDir m_runtime;
 };
+
+void MusicPlayerTest::initTestCase()
+{
+    // No sound server for these tests, not even the desktop's.
+    qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+    qputenv("PULSE_SERVER", QByteArray("unix:") + m_runtime.filePath(QStringLiteral("none")).toLocal8Bit());
+}
 
 void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder()
 {
@@ -60,25 +94,24 @@ void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder()
     const QString path = QDir(folder).filePath(kTrack);
     QVERIFY(QFile::copy(committedTrack(), path));
 
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<platform::LoopMarks> marks = platform::readLoopMarks(file.read(4096));
-    QVERIFY(marks.has_value());
-
-    MusicPlayer player;
+    TrackDecoding decoding(path);
+    bool finished = false;
     QString error;
-    player.onError = [&error](const QString &reason) { error = reason; };
-    QCOMPARE(player.open(path), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(player.isDecoded() || !error.isEmpty(), kDecodeTimeout);
+    decoding.onFinished = [&finished] { finished = true; };
+    decoding.onFailed = [&error](const QString &why) { error = why; };
+    decoding.start();
+    QTRY_VERIFY_WITH_TIMEOUT(finished || !error.isEmpty(), kDecodeTimeout);
     QCOMPARE(error, QString());
+    QVERIFY(decoding.loopMarks().has_value());
+    QCOMPARE(decoding.sampleRate(), 44100);
 
-    const platform::LoopRange loop = player.loop();
-    QCOMPARE(loop.frames, marks->length);
+    const QByteArray decoded = decoding.takePcm();
+    const LoopRange loop = platform::loopRange(decoding.loopMarks(), decoded, 2, decoding.sampleRate());
+    QCOMPARE(loop.frames, decoding.loopMarks()->length);
     // The decoded signal repeats with the loop's period around the seam:
     // the loop's last samples run on into its first ones.
-    const auto *pcm = reinterpret_cast<const qint16 *>(player.decodedPcm().constData());
-    const qint64 decodedFrames = player.decodedPcm().size() / 4;
-    QVERIFY(loop.startFrame + loop.frames + 2048 <= decodedFrames);
+    const auto *pcm = reinterpret_cast<const qint16 *>(decoded.constData());
+    QVERIFY(loop.startFrame + loop.frames + 2048 <= decoded.size() / 4);
     double difference = 0, signal = 0;
     for (qint64 k = -2048; k < 2048; ++k) {
         for (int channel = 0; channel < 2; ++channel) {
@@ -90,112 +123,127 @@ void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder()
     }
     QVERIFY(signal > 0);
     QVERIFY2(std::sqrt(difference / signal) < 0.1, qPrintable(QString::number(std::sqrt(difference / signal))));
-
-    // Opening the same file again needs no second decoding.
-    player.close();
-    QCOMPARE(player.open(path), QString());
-    QVERIFY(player.isDecoded());
 }
 
 void MusicPlayerTest::tracksThatCannotBeOpenedSayWhy()
 {
     QTemporaryDir root;
-    MusicPlayer player;
+    platform::SoundEngine sound;
     const QString missing = root.filePath(QStringLiteral("music/") + kTrack);
-    const QString missingReason = player.open(missing);
+    const QString missingReason = sound.openMusic(missing);
     QVERIFY(missingReason.contains(QStringLiteral("cannot be found")));
     QVERIFY(missingReason.contains(missing));
 
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("music/") + kTrack)); // a folder by the track's name
-    QVERIFY(player.open(missing).contains(QStringLiteral("cannot be read")));
-    QVERIFY(!player.isDecoded());
+    QVERIFY(sound.openMusic(missing).contains(QStringLiteral("cannot be read")));
 }
 
-void MusicPlayerTest::aFileThatIsNoMusicIsReportedOnceRead()
-{
-    QTemporaryDir root;
-    const QString path = root.filePath(kTrack);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(20000, 'x'));
-    file.close();
-
-    MusicPlayer player;
-    QString error;
-    player.onError = [&error](const QString &reason) { error = reason; };
-    QCOMPARE(player.open(path), QString());
-    player.playLooped();
-    QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), kDecodeTimeout);
-    QVERIFY(error.contains(QStringLiteral("cannot be played")));
-    QVERIFY(!player.isDecoded());
-    QVERIFY(!player.isSounding());
-}
-
-void MusicPlayerTest::aWaveFileIsTakenAsItStands_data()
+void MusicPlayerTest::filesThatAreNoMusicAreReportedOnceRead_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("pcm"); // empty: refused
-    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<QString>("why"); // part of the reason given, if any
 
-    QTest::newRow("stereo") << waveFile({1, -1, 2, -2, 3, -3}, 2, 22050) << frames16({1, -1, 2, -2, 3, -3})
-                            << 22050;
-    QTest::newRow("mono, to both sides") << waveFile({5, 6}, 1, 8000) << frames16({5, 5, 6, 6}) << 8000;
-    QTest::newRow("8-bit") << waveFile({5, 6}, 1, 8000, 8) << QByteArray() << 0;
-    QTest::newRow("cut inside its data") << waveFile({5, 6, 7, 8}, 2, 8000).chopped(5) << QByteArray() << 0;
+    QTest::newRow("no sound at all") << QByteArray(20000, 'x') << false << QString();
+    QTest::newRow("a WAVE file") << waveFile(QVector<qint16>(8000, 1000), 1, 8000) << false << QString();
+    QTest::newRow("ten minutes") << silentMp3(599) << true << QString();
+    QTest::newRow("longer than ten minutes") << silentMp3(601) << false << QStringLiteral("longer than 10 minutes");
 }
 
-void MusicPlayerTest::aWaveFileIsTakenAsItStands()
+void MusicPlayerTest::filesThatAreNoMusicAreReportedOnceRead()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QByteArray, pcm);
-    QFETCH(int, rate);
+    QFETCH(bool, plays);
+    QFETCH(QString, why);
     QTemporaryDir root;
-    const QString path = root.filePath(kTrack);
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
+    const QString path = writeFile(root, file);
+    QVERIFY(!path.isEmpty());
 
-    MusicPlayer player;
-    QString error;
-    player.onError = [&error](const QString &reason) { error = reason; };
-    QCOMPARE(player.open(path), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(player.isDecoded() || !error.isEmpty(), kDecodeTimeout);
-    if (pcm.isEmpty()) {
-        QVERIFY(error.contains(QStringLiteral("cannot be played")));
-        QVERIFY(!player.isDecoded());
+    TrackDecoding decoding(path);
+    bool finished = false;
+    bool failed = false;
+    decoding.onFinished = [&finished] { finished = true; };
+    decoding.onFailed = [&failed](const QString &) { failed = true; };
+    decoding.start();
+    QTRY_VERIFY_WITH_TIMEOUT(finished || failed, kDecodeTimeout);
+    QCOMPARE(finished, plays);
+    if (plays)
         return;
-    }
-    QCOMPARE(error, QString());
-    QCOMPARE(player.decodedPcm(), pcm);
-    QCOMPARE(player.format().sampleRate(), rate);
+
+    // Through the player, as the game shows it: the box's text.
+    platform::SoundEngine sound;
+    QString shown;
+    sound.onMusicError = [&shown](const QString &reason) { shown = reason; };
+    QCOMPARE(sound.openMusic(path), QString());
+    sound.playMusicLooped();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kDecodeTimeout);
+    QVERIFY2(shown.contains(QStringLiteral("cannot be played")) && shown.contains(why), qPrintable(shown));
 }
 
-void MusicPlayerTest::theLoopedStreamWrapsRoundWithoutAGap()
+void MusicPlayerTest::loopNotesAreReadOnlyWhenTheyMakeSense_data()
 {
-    // Two frames of lead-in, then a loop of three mono frames.
-    const QByteArray pcm = frames16({9, 9, 1, 2, 3});
-    LoopingPcm stream(pcm, 4, 6, 2);
-    QVERIFY(stream.open(QIODevice::ReadOnly));
-    QCOMPARE(stream.read(10), frames16({2, 3, 1, 2, 3}));
-    QCOMPARE(stream.read(4), frames16({1, 2}));
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("the tracks' own") << "8192" << "1587600" << "44100" << true;
+    QTest::newRow("lowest rate") << "0" << "1" << "8000" << true;
+    QTest::newRow("rate too low") << "0" << "1" << "7999" << false;
+    QTest::newRow("rate too high") << "0" << "1" << "192001" << false;
+    QTest::newRow("no length") << "0" << "0" << "44100" << false;
+    QTest::newRow("negative start") << "-1" << "10" << "44100" << false;
+    QTest::newRow("not a number") << "x" << "10" << "44100" << false;
+    QTest::newRow("missing") << "" << "10" << "44100" << false;
 }
 
-void MusicPlayerTest::aTrackWithoutMarksLoopsWithoutItsSilentEnds()
+void MusicPlayerTest::loopNotesAreReadOnlyWhenTheyMakeSense()
 {
-    // Stereo: two silent frames, three sounding ones, one silent one.
+    QFETCH(QString, start);
+    QFETCH(QString, length);
+    QFETCH(QString, rate);
+    QFETCH(bool, read);
+    QCOMPARE(platform::readLoopMarks(start, length, rate).has_value(), read);
+}
+
+void MusicPlayerTest::marksThatDoNotFitTheTrackLoopTheWholeTrack_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<int>("markRate");
+    QTest::addColumn<int>("trackRate");
+    QTest::addColumn<qint64>("loopStart");
+    QTest::addColumn<qint64>("loopFrames");
+
+    // Stereo: two silent frames, three sounding ones, one silent one. The
+    // whole track loops without its silent ends.
+    QTest::newRow("no marks") << qint64(-1) << qint64(0) << 0 << 44100 << qint64(2) << qint64(3);
+    QTest::newRow("marks at another rate are scaled") << qint64(1) << qint64(2) << 22050 << 44100 << qint64(2)
+                                                      << qint64(4);
+    QTest::newRow("marks beyond the track") << qint64(4) << qint64(3) << 44100 << 44100 << qint64(2) << qint64(3);
+    QTest::newRow("marks that would overflow a sum")
+        << qint64(9000000000000000000) << qint64(9000000000000000000) << 44100 << 44100 << qint64(2) << qint64(3);
+    QTest::newRow("a length past the end from a fitting start")
+        << qint64(1) << qint64(9000000000000000000) << 8000 << 192000 << qint64(2) << qint64(3);
+    QTest::newRow("a track rate out of range") << qint64(0) << qint64(6) << 44100 << 400000 << qint64(2)
+                                               << qint64(3);
+}
+
+void MusicPlayerTest::marksThatDoNotFitTheTrackLoopTheWholeTrack()
+{
+    QFETCH(qint64, start);
+    QFETCH(qint64, length);
+    QFETCH(int, markRate);
+    QFETCH(int, trackRate);
+    QFETCH(qint64, loopStart);
+    QFETCH(qint64, loopFrames);
+
     const QByteArray pcm = frames16({0, 0, 1, -2, 500, 0, 0, -300, 40, 40, 0, 3});
-    const platform::LoopRange unmarked = platform::loopRange(std::nullopt, pcm, 2, 44100);
-    QCOMPARE(unmarked.startFrame, qint64(2));
-    QCOMPARE(unmarked.frames, qint64(3));
-
-    // Marks at another rate are scaled; marks beyond the track are ignored.
-    const platform::LoopRange scaled = platform::loopRange(platform::LoopMarks{1, 2, 22050}, pcm, 2, 44100);
-    QCOMPARE(scaled.startFrame, qint64(2));
-    QCOMPARE(scaled.frames, qint64(4));
-    const platform::LoopRange beyond = platform::loopRange(platform::LoopMarks{4, 3, 44100}, pcm, 2, 44100);
-    QCOMPARE(beyond.startFrame, qint64(2));
-    QCOMPARE(beyond.frames, qint64(3));
+    const std::optional<LoopMarks> marks =
+        start < 0 ? std::nullopt : std::optional<LoopMarks>(LoopMarks{start, length, markRate});
+    const LoopRange loop = platform::loopRange(marks, pcm, 2, trackRate);
+    QCOMPARE(loop.startFrame, loopStart);
+    QCOMPARE(loop.frames, loopFrames);
 }
 
 QTEST_MAIN(MusicPlayerTest)

@@ -1,4 +1,6 @@
 #include "platform/store_document.h"
+#include "platform/track_loop.h"
+#include "platform/wave_image.h"
 
 #include <QByteArray>
 
@@ -6,10 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-// libFuzzer over the settings-store reader: any bytes at all may be on disk.
-// Whatever the reader takes must be written back in a form that it reads
-// again to the very same file, or a save would change the player's values.
+// libFuzzer over the readers of what a player's disk or music folder
+// holds. The settings store: whatever the reader takes must be written back
+// in a form that it reads again to the very same file, or a save would
+// change the player's values. A WAVE image and a track's loop note: what
+// they give must lie inside the bytes they were given.
 
 namespace {
 
@@ -20,11 +25,51 @@ namespace {
     std::abort();
 }
 
+template<typename T> T numberAt(const QByteArray &bytes, qsizetype at)
+{
+    T value{};
+    if (at + qsizetype(sizeof value) <= bytes.size())
+        std::memcpy(&value, bytes.constData() + at, sizeof value);
+    return value;
+}
+
+void checkWave(const QByteArray &bytes)
+{
+    const platform::WaveImage wave = platform::readWaveImage(bytes);
+    if (wave.valid && (wave.dataOffset < 0 || wave.dataBytes < 0 || wave.dataOffset > bytes.size()
+                       || wave.dataBytes > bytes.size() - wave.dataOffset))
+        broken("the WAVE samples lie outside the image", bytes);
+}
+
+void checkLoop(const platform::LoopRange &loop, const QByteArray &pcm)
+{
+    const qint64 frames = pcm.size() / 4;
+    if (loop.startFrame < 0 || loop.frames < 0 || loop.startFrame > frames || loop.frames > frames - loop.startFrame)
+        broken("the loop lies outside the track", pcm);
+}
+
+// The loop note as three texts, then the track; and raw marks of any size.
+void checkLoopNote(const QByteArray &bytes)
+{
+    const QList<QByteArray> parts = bytes.split('\0');
+    if (parts.size() >= 4) {
+        const std::optional<platform::LoopMarks> marks = platform::readLoopMarks(
+            QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]));
+        const QByteArray pcm = bytes.mid(parts[0].size() + parts[1].size() + parts[2].size() + 3);
+        checkLoop(platform::loopRange(marks, pcm, 2, 44100), pcm);
+    }
+    const platform::LoopMarks raw{numberAt<qint64>(bytes, 0), numberAt<qint64>(bytes, 8), numberAt<int>(bytes, 16)};
+    const QByteArray pcm = bytes.mid(24);
+    checkLoop(platform::loopRange(raw, pcm, 2, numberAt<int>(bytes, 20)), pcm);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    checkWave(bytes);
+    checkLoopNote(bytes);
     QString problem;
     const std::optional<platform::StoreDocument> document = platform::StoreDocument::parse(bytes, &problem);
     if (!document)

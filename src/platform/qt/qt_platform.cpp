@@ -5,6 +5,7 @@
 #include "platform/qt/qt_image_view.h"
 #include "platform/qt/qt_label.h"
 #include "platform/qt/qt_menu_item.h"
+#include "platform/pulse/sound_engine.h"
 #include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_timer.h"
 
@@ -53,7 +54,7 @@ QtPlatform::~QtPlatform() = default;
 AudioOutput &QtPlatform::audio()
 {
     if (!m_audio)
-        m_audio = std::make_unique<QtAudio>();
+        m_audio = std::make_unique<SoundEngine>();
     return *m_audio;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/qt/document_launcher.h"
 #include "platform/qt/file_settings_store.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/qt_audio.h"
+#include "platform/audio_output.h"
 #include "platform/qt/termination_requests.h"
 
 #include <memory>
@@ -50,7 +50,7 @@ public:
 private:
     QtMainWindow m_window;
     std::optional<std::uint64_t> m_seed;
-    std::unique_ptr<QtAudio> m_audio; // made at its first use
+    std::unique_ptr<AudioOutput> m_audio; // made at its first use
     DocumentLauncher m_launcher;
     // The system ending the program closes the main window like its close box.
     TerminationRequests m_termination;

@@ -1,12 +1,8 @@
-#include "platform/qt/track_decoding.h"
-
-#include "platform/wave_image.h"
+#include "platform/pulse/track_decoding.h"
 
 #include <QCoreApplication>
 
 #include <mpg123.h>
-
-#include <cstring>
 
 namespace platform {
 
@@ -16,8 +12,12 @@ constexpr int kChannels = 2;
 constexpr int kBytesPerFrame = kChannels * 2;
 // About a second of sound per event-loop turn: a few milliseconds of work.
 constexpr qint64 kSliceFrames = 48000;
-// A WAVE file is read whole; music that large is no music for this game.
-constexpr qint64 kLargestWave = 256 * 1024 * 1024;
+
+QString textOf(const mpg123_string &text)
+{
+    // The library keeps the terminating zero within the filled size.
+    return text.p ? QString::fromUtf8(text.p, qsizetype(qstrnlen(text.p, text.size))) : QString();
+}
 
 } // namespace
 
@@ -37,54 +37,13 @@ TrackDecoding::~TrackDecoding()
 
 void TrackDecoding::start()
 {
-    QString why;
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        why = m_file.errorString();
-    } else if (!takeWave(why)) {
-        why = openStream();
-        if (why.isEmpty()) {
-            m_slices.start();
-            return;
-        }
+    const QString why = m_file.open(QIODevice::ReadOnly) ? openStream() : m_file.errorString();
+    if (why.isEmpty()) {
+        m_slices.start();
+        return;
     }
     // The answer always comes from the event loop, as a decoding's would.
-    QTimer::singleShot(0, this, [this, why] {
-        if (why.isEmpty())
-            finish();
-        else
-            fail(why);
-    });
-}
-
-bool TrackDecoding::takeWave(QString &why)
-{
-    const QByteArray head = m_file.peek(12);
-    if (!head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return false;
-    if (m_file.size() > kLargestWave) {
-        why = QCoreApplication::translate("Messages", "the file is too large");
-        return true;
-    }
-    const QByteArray image = m_file.readAll();
-    const WaveImage wave = readWaveImage(image);
-    if (!wave.valid || wave.bitsPerSample != 16 || wave.channels < 1 || wave.channels > kChannels) {
-        why = QCoreApplication::translate("Messages", "only 16-bit PCM WAVE files with one or two channels can be played");
-        return true;
-    }
-    m_rate = wave.sampleRate;
-    const char *samples = image.constData() + wave.dataOffset;
-    if (wave.channels == kChannels) {
-        m_pcm = QByteArray(samples, wave.dataBytes / kBytesPerFrame * kBytesPerFrame);
-        return true;
-    }
-    // One channel: each sample goes to both sides.
-    const qsizetype frames = wave.dataBytes / 2;
-    m_pcm.resize(frames * kBytesPerFrame);
-    for (qsizetype i = 0; i < frames; ++i) {
-        std::memcpy(m_pcm.data() + i * kBytesPerFrame, samples + i * 2, 2);
-        std::memcpy(m_pcm.data() + i * kBytesPerFrame + 2, samples + i * 2, 2);
-    }
-    return true;
+    QTimer::singleShot(0, this, [this, why] { fail(why); });
 }
 
 QString TrackDecoding::openStream()
@@ -106,14 +65,29 @@ QString TrackDecoding::openStream()
     if (mpg123_open_fd(m_handle, m_file.handle()) != MPG123_OK
         || mpg123_getformat(m_handle, &m_rate, &channels, &encoding) != MPG123_OK || m_rate <= 0)
         return QString::fromUtf8(mpg123_strerror(m_handle));
-    // Room for the whole track at once, so it is never copied as it grows.
-    if (mpg123_scan(m_handle) == MPG123_OK) {
-        const off_t frames = mpg123_length(m_handle);
-        if (frames > 0)
-            m_pcm.reserve(qsizetype(frames) * kBytesPerFrame);
-    }
+    readLoopNote();
     m_slice.resize(size_t(kSliceFrames * kBytesPerFrame));
     return QString();
+}
+
+void TrackDecoding::readLoopNote()
+{
+    // The tag before the first frame has been read by now.
+    mpg123_id3v1 *v1 = nullptr;
+    mpg123_id3v2 *v2 = nullptr;
+    if (mpg123_id3(m_handle, &v1, &v2) != MPG123_OK || !v2)
+        return;
+    QString start, length, rate;
+    for (size_t i = 0; i < v2->extras; ++i) {
+        const QString name = textOf(v2->extra[i].description);
+        if (name == QLatin1String("LOOPSTART"))
+            start = textOf(v2->extra[i].text);
+        else if (name == QLatin1String("LOOPLENGTH"))
+            length = textOf(v2->extra[i].text);
+        else if (name == QLatin1String("LOOPRATE"))
+            rate = textOf(v2->extra[i].text);
+    }
+    m_marks = readLoopMarks(start, length, rate);
 }
 
 void TrackDecoding::decodeSlice()
@@ -121,7 +95,9 @@ void TrackDecoding::decodeSlice()
     size_t done = 0;
     const int result = mpg123_read(m_handle, m_slice.data(), m_slice.size(), &done);
     m_pcm.append(reinterpret_cast<const char *>(m_slice.data()), qsizetype(done));
-    if (result == MPG123_DONE)
+    if (m_pcm.size() / kBytesPerFrame > qint64(kLongestTrackSeconds) * m_rate)
+        fail(QCoreApplication::translate("Messages", "it is longer than %1 minutes").arg(kLongestTrackSeconds / 60));
+    else if (result == MPG123_DONE)
         finish();
     else if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
         fail(QString::fromUtf8(mpg123_strerror(m_handle)));

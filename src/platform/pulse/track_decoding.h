@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/track_loop.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,14 +17,16 @@ struct mpg123_handle_struct;
 
 namespace platform {
 
-// Decodes one music file into 16-bit stereo PCM at the file's own rate.
-// MP3 goes through libmpg123 a slice at a time from the event loop, so the
-// game runs on meanwhile; the decoder works in this process with no threads
-// of its own, and drops the encoder's padding, so a marked loop lands on its
-// samples. A plain 16-bit PCM WAVE file is taken as it stands.
+// Decodes one MP3 file into 16-bit stereo PCM at the file's own rate,
+// through libmpg123 a slice at a time from the event loop, so the game runs
+// on meanwhile. The decoder drops the encoder's padding, so a marked loop
+// lands on its samples, and reads the loop marks from the file's tag.
 class TrackDecoding : public QObject
 {
 public:
+    // Longer music is no music for this game, and would take its memory.
+    static constexpr int kLongestTrackSeconds = 10 * 60;
+
     explicit TrackDecoding(const QString &path);
     ~TrackDecoding() override;
     TrackDecoding(const TrackDecoding &) = delete;
@@ -32,15 +37,14 @@ public:
     std::function<void(const QString &why)> onFailed;
     void start();
 
-    int sampleRate() const { return m_rate; }
+    int sampleRate() const { return int(m_rate); }
+    const std::optional<LoopMarks> &loopMarks() const { return m_marks; }
     QByteArray takePcm() { return std::exchange(m_pcm, QByteArray()); }
 
 private:
     // Empty when the file is open and its format known, else why not.
     QString openStream();
-    // A WAVE file's samples, or why they cannot be taken; false if the file
-    // is no WAVE file at all.
-    bool takeWave(QString &why);
+    void readLoopNote();
     void decodeSlice();
     void finish();
     void fail(const QString &why);
@@ -48,6 +52,7 @@ private:
     QFile m_file;
     mpg123_handle_struct *m_handle = nullptr;
     long m_rate = 0;
+    std::optional<LoopMarks> m_marks;
     QByteArray m_pcm;
     std::vector<unsigned char> m_slice;
     QTimer m_slices;
