@@ -13,6 +13,7 @@ void FormVorn::CheckAudioDevice()
     m_platform.audio().checkOutputDevice([this](bool present) {
         if (present)
             return;
+        m_storedSoundChoices = std::pair(m_bSoundEffects, m_bMusic);
         m_bSoundEffects = false;
         m_bMusic = false;
         DisableSoundItems();

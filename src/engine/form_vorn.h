@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct HelpPage;
 struct AboutWindow;
@@ -270,6 +272,10 @@ public:
     void CheckAudioDevice();
     bool m_bSoundEffects = true;
     bool m_bMusic = true;
+    // The player's own choices while there is no device to play them on:
+    // written back at shutdown in place of the flags, which are off only
+    // for this run ("no device" is often a sound server not up yet).
+    std::optional<std::pair<bool, bool>> m_storedSoundChoices;
 
     // ---- settings: stored options, high-score lists and window (settings/) ----
     void LoadSettings();

@@ -156,8 +156,9 @@ void FormVorn::SaveSettings()
         store.setValue(kOptions, key, text);
     };
     option(QStringLiteral("FirstTime"), storedtext::yesNo(false));
-    option(QStringLiteral("Sound"), storedtext::yesNo(m_bSoundEffects));
-    option(QStringLiteral("Music"), storedtext::yesNo(m_bMusic));
+    const auto [sound, music] = m_storedSoundChoices.value_or(std::pair(m_bSoundEffects, m_bMusic));
+    option(QStringLiteral("Sound"), storedtext::yesNo(sound));
+    option(QStringLiteral("Music"), storedtext::yesNo(music));
     option(QStringLiteral("StartLevel"), storedtext::number(m_iStartLevel));
     option(QStringLiteral("StartLevelPuzzle"), storedtext::number(StartLevelPuzzle));
     option(QStringLiteral("MaxLevelPuzzle"), storedtext::number(m_iMaxLevelPuzzle));

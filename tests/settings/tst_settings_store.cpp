@@ -41,7 +41,7 @@ private slots:
     void aMinimizedWindowKeepsTheSizeStoredBefore();
     void theSmallestWindowIsTheSameAtStartAndOnResize();
     void aDamagedStoreStartsWithDefaultsAndIsKept();
-    void withoutAnAudioDeviceBothSoundOptionsAreWrittenNo();
+    void withoutAnAudioDeviceTheStoredSoundChoicesAreKept();
 };
 
 void SettingsStoreTest::theFirstStartUsesEveryDefault()
@@ -272,15 +272,17 @@ void SettingsStoreTest::aDamagedStoreStartsWithDefaultsAndIsKept()
     QCOMPARE(game.platform.memoryStore().keptCopy, junk);
 }
 
-void SettingsStoreTest::withoutAnAudioDeviceBothSoundOptionsAreWrittenNo()
+void SettingsStoreTest::withoutAnAudioDeviceTheStoredSoundChoicesAreKept()
 {
+    // Off for the run, but a run without a sound server does not change
+    // what the player chose.
     TestGame game(1, false);
     game.platform.recorder().hasDevice = false;
-    game.loadOver("[Options]\nSound=Yes\nMusic=Yes\n");
+    game.loadOver("[Options]\nSound=Yes\nMusic=No\n");
     QVERIFY(!game->m_bSoundEffects);
     QVERIFY(!game->m_bMusic);
     game->SaveSettings();
-    QCOMPARE(stored(game, "Options", "Sound"), QStringLiteral("No"));
+    QCOMPARE(stored(game, "Options", "Sound"), QStringLiteral("Yes"));
     QCOMPARE(stored(game, "Options", "Music"), QStringLiteral("No"));
 }
 
