@@ -30,6 +30,12 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kMusicRate = 44100;
 // Pre- and post-roll around the loop in the encoded file, in samples.
 constexpr int kRoll = 8192;
+// Levels. The game plays the music at 900/1000 and a clip on top of it, so
+// the two peaks together stay below full scale with room for the encoder's
+// overshoot: 0.9 x 0.5 + 0.45 < 1.
+constexpr double kClipPeak = 0.45;
+constexpr double kMusicPeak = 0.5;
+constexpr double kMusicLoudness = 0.15; // RMS
 
 // ---------------------------------------------------------------- helpers
 
@@ -136,7 +142,9 @@ std::vector<std::uint8_t> pcm16(const std::vector<double> &s)
 
 // ---------------------------------------------------------------- the clips
 
-// 101: the click of a block coming to rest, about 7 ms.
+// 101: the click of a block coming to rest, about 7 ms. It is short, so it
+// is made dense to be heard over the music: a knock that rings through the
+// whole clip rather than a spike that is gone in a millisecond.
 std::vector<double> clickClip(int n, int rate)
 {
     Rng rng(101);
@@ -144,12 +152,12 @@ std::vector<double> clickClip(int n, int rate)
     double lp = 0;
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / rate;
-        const double env = std::exp(-t * 700);
+        const double env = std::exp(-t * 250);
         lp += 0.35 * (rng.noise() - lp);
-        s[std::size_t(i)] = env * (0.6 * std::sin(2 * kPi * 1900 * t) + 0.5 * lp)
-                            + 0.5 * std::exp(-t * 400) * std::sin(2 * kPi * 420 * t);
+        s[std::size_t(i)] = std::tanh(1.8 * (env * (0.6 * std::sin(2 * kPi * 1900 * t) + 0.5 * lp)
+                                             + 0.6 * std::exp(-t * 150) * std::sin(2 * kPi * 420 * t)));
     }
-    finishClip(s, 0.8, rate);
+    finishClip(s, kClipPeak, rate);
     return s;
 }
 
@@ -166,15 +174,17 @@ std::vector<double> laserClip(int n, int rate, double from, double to, int zaps)
             const double t = double(i) / rate;
             const double f = to + (start - to) * std::pow(1 - x, 2.2);
             phase += 2 * kPi * f * (1 + 0.01 * std::sin(2 * kPi * 31 * t)) / rate;
+            // Only the harmonics below the clip's Nyquist frequency, each
+            // faded out as the sweep brings it near, so nothing folds back.
             double v = 0;
             for (int h = 1; h <= 7; h += 2)
-                v += std::sin(h * phase) / h;
+                v += std::sin(h * phase) / h * std::clamp((0.42 * rate - h * f) / (0.06 * rate), 0.0, 1.0);
             v = 0.7 * v + 0.3 * std::sin(2.01 * phase);
             const double env = std::min(1.0, t * 300) * std::pow(1 - x, 1.3);
             s[std::size_t(z * zapLength + i)] += env * v;
         }
     }
-    finishClip(s, 0.7, rate);
+    finishClip(s, kClipPeak, rate);
     return s;
 }
 
@@ -195,7 +205,7 @@ std::vector<double> bombClip(int n, int rate)
         const double crack = lp2 * 3.0 * std::exp(-t * 3.2);
         s[std::size_t(i)] = std::tanh(1.6 * (0.9 * body + crack)) * (1 - x);
     }
-    finishClip(s, 0.85, rate);
+    finishClip(s, kClipPeak, rate);
     return s;
 }
 
@@ -213,7 +223,7 @@ std::vector<double> fanfareClip(int n, int rate)
             s[std::size_t(i)] += env * (std::sin(2 * kPi * f * t) + 0.25 * std::sin(4 * kPi * f * t));
         }
     }
-    finishClip(s, 0.75, rate);
+    finishClip(s, kClipPeak, rate);
     return s;
 }
 
@@ -702,14 +712,14 @@ Loop renderSong(const Song &s)
     dry.mix(echo(echoSend, s.step * 3, 0.35), 0.4);
 
     // Master: every track at the same loudness, peaks rounded off softly
-    // below -1 dB.
+    // below kMusicPeak.
     double power = 1e-12;
     for (int i = 0; i < n; ++i)
         power += dry.l[std::size_t(i)] * dry.l[std::size_t(i)] + dry.r[std::size_t(i)] * dry.r[std::size_t(i)];
-    const double gain = 0.19 / std::sqrt(power / (2.0 * n));
+    const double gain = kMusicLoudness / std::sqrt(power / (2.0 * n));
     for (int i = 0; i < n; ++i) {
-        dry.l[std::size_t(i)] = 0.86 * std::tanh(gain * dry.l[std::size_t(i)] / 0.86);
-        dry.r[std::size_t(i)] = 0.86 * std::tanh(gain * dry.r[std::size_t(i)] / 0.86);
+        dry.l[std::size_t(i)] = kMusicPeak * std::tanh(gain * dry.l[std::size_t(i)] / kMusicPeak);
+        dry.r[std::size_t(i)] = kMusicPeak * std::tanh(gain * dry.r[std::size_t(i)] / kMusicPeak);
     }
     return dry;
 }
