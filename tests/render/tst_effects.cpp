@@ -25,22 +25,24 @@ void EffectsTest::theCoverBlinksAndStaysHiddenWhileALaserPasses()
 
     QVector<bool> seen;
     auto tick = [&] {
-        QVERIFY(blink.fire());
+        if (!blink.fire())
+            return false;
         seen.push_back(cover.isVisible());
+        return true;
     };
-    tick();
-    tick();
+    QVERIFY(tick());
+    QVERIFY(tick());
     game->m_bStopBlink = true;
-    tick();
-    tick();
+    QVERIFY(tick());
+    QVERIFY(tick());
     game->m_bStopBlink = false;
-    tick();
-    tick();
+    QVERIFY(tick());
+    QVERIFY(tick());
     QCOMPARE(seen, (QVector<bool>{false, true, false, false, true, false}));
 
     // A laser that starts while the cover is hidden keeps it hidden.
     game->m_bStopBlink = true;
-    tick();
+    QVERIFY(tick());
     QCOMPARE(seen.last(), false);
 }
 
@@ -54,21 +56,23 @@ void EffectsTest::theBombFlickerCarriesItsPhaseAcrossBombs()
 
     QVector<bool> seen;
     auto tick = [&] {
-        QVERIFY(flicker.fire());
+        if (!flicker.fire())
+            return false;
         seen.push_back(bombTile.isVisible());
+        return true;
     };
     // The first bomb falls for three ticks and lands.
     game->PictureLaserBomb->hide();
     flicker.setEnabled(true);
-    tick();
-    tick();
-    tick();
+    QVERIFY(tick());
+    QVERIFY(tick());
+    QVERIFY(tick());
     flicker.setEnabled(false);
     // The next bomb starts with its tile hidden and goes on in the old phase.
     game->PictureLaserBomb->hide();
     flicker.setEnabled(true);
-    tick();
-    tick();
+    QVERIFY(tick());
+    QVERIFY(tick());
     QCOMPARE(seen, (QVector<bool>{false, true, false, true, false}));
 }
 
