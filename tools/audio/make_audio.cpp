@@ -109,19 +109,25 @@ std::vector<std::uint8_t> readFile(const std::string &path)
 // short fade, so a clip starts and stops without a click.
 void finishClip(std::vector<double> &s, double peak, int rate)
 {
-    double m = 1e-9;
-    for (double v : s)
-        m = std::max(m, std::abs(v));
+    // The fades are measured in the clip's own samples, and the closing one
+    // takes at most its last quarter, so a clip of a few milliseconds keeps
+    // its peak.
     const int fade = std::max(2, rate / 400);
+    const int fadeOut = std::max(2, std::min(fade * 4, int(s.size()) / 4));
+    double most = 1e-9;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        double g = peak / m;
+        double g = 1.0;
         if (int(i) < fade)
             g *= double(i) / fade;
         const std::size_t fromEnd = s.size() - 1 - i;
-        if (int(fromEnd) < fade * 4)
-            g *= double(fromEnd) / (fade * 4);
+        if (int(fromEnd) < fadeOut)
+            g *= double(fromEnd) / fadeOut;
         s[i] *= g;
+        most = std::max(most, std::abs(s[i]));
     }
+    // The peak is the one heard, after the fades.
+    for (double &v : s)
+        v *= peak / most;
 }
 
 std::vector<std::uint8_t> pcm8(const std::vector<double> &s)
