@@ -1,10 +1,37 @@
+#include "platform/pulse/track_decoding.h"
 #include "platform/wave_image.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
+#include <cstdlib>
+
 // The game's five clips, as they are compiled into it: each a plain PCM
-// WAVE image of exactly its format and length.
+// WAVE image of exactly its format and length, and loud enough only that a
+// clip over the music never reaches full scale.
+
+namespace {
+
+// The largest sample of a clip or a decoded track, as a share of full scale.
+double peakOf(const QByteArray &samples, int bits)
+{
+    int peak = 0;
+    if (bits == 8) {
+        for (char c : samples)
+            peak = std::max(peak, std::abs(int(quint8(c)) - 128) * 256);
+    } else {
+        const auto *s = reinterpret_cast<const qint16 *>(samples.constData());
+        for (qsizetype i = 0; i < samples.size() / 2; ++i)
+            peak = std::max(peak, std::abs(int(s[i])));
+    }
+    return peak / 32768.0;
+}
+
+constexpr double kLoudestClip = 0.46;
+constexpr double kMusicVolume = 0.9;
+
+} // namespace
 
 static void loadCompiledAssets()
 {
@@ -20,6 +47,7 @@ private slots:
     void eachClipHasItsFormat_data();
     void eachClipHasItsFormat();
     void onlyPlainPcmIsPlayable();
+    void noTrackUnderAClipReachesFullScale();
 };
 
 void SoundClipsTest::eachClipHasItsFormat_data()
@@ -57,6 +85,7 @@ void SoundClipsTest::eachClipHasItsFormat()
     const QByteArray samples = image.mid(wave.dataOffset, wave.dataBytes);
     const char quiet = bits == 8 ? char(0x80) : char(0);
     QVERIFY(samples.count(quiet) < samples.size() / 2);
+    QVERIFY2(peakOf(samples, bits) <= kLoudestClip, qPrintable(QString::number(peakOf(samples, bits))));
 }
 
 void SoundClipsTest::onlyPlainPcmIsPlayable()
@@ -71,6 +100,23 @@ void SoundClipsTest::onlyPlainPcmIsPlayable()
     QVERIFY(!platform::readWaveImage(good.left(good.size() - 1)).valid); // data runs past the end
     QVERIFY(!platform::readWaveImage(good.left(30)).valid);
     QVERIFY(!platform::readWaveImage(QByteArray("RIFF\0\0\0\0WAVE", 12)).valid);
+}
+
+void SoundClipsTest::noTrackUnderAClipReachesFullScale()
+{
+    const QDir music(QStringLiteral(ZONKO_SOURCE_DIR "/music"));
+    const QStringList tracks = music.entryList({QStringLiteral("*.mp3")});
+    QCOMPARE(tracks.size(), 9);
+    for (const QString &name : tracks) {
+        platform::TrackDecoding decoding(music.filePath(name));
+        bool done = false;
+        decoding.onFinished = [&done] { done = true; };
+        decoding.onFailed = [&done](const QString &) { done = true; };
+        decoding.start();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        const double peak = peakOf(decoding.takePcm(), 16);
+        QVERIFY2(peak > 0.1 && kMusicVolume * peak + kLoudestClip < 0.99, qPrintable(name + QString::number(peak)));
+    }
 }
 
 QTEST_GUILESS_MAIN(SoundClipsTest)

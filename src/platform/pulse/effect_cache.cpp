@@ -20,6 +20,7 @@ void EffectCache::add(int clip, const QByteArray &waveImage)
     if (!wave.valid)
         return;
     Clip &c = m_clips[clip];
+    c.cache = this;
     // Named for the game, so that a second copy of it shares the clips
     // instead of filling the server's cache.
     c.name = "zonkoflarq-" + std::to_string(clip);
@@ -60,10 +61,17 @@ void EffectCache::uploadStateChanged(pa_stream *stream, void *data)
         pa_stream_finish_upload(stream);
         break;
     }
-    case PA_STREAM_TERMINATED: // a finished upload ends its stream
+    case PA_STREAM_TERMINATED: { // a finished upload ends its stream
+        pa_context *context = pa_stream_get_context(stream);
         clip.cached = true;
         endUpload(clip);
+        EffectCache &cache = *clip.cache;
+        if (cache.m_waiting != 0 && &cache.m_clips.at(cache.m_waiting) == &clip) {
+            cache.m_waiting = 0;
+            cache.playNow(context, clip);
+        }
         break;
+    }
     case PA_STREAM_FAILED:
         qCDebug(lcSound) << "a clip could not be uploaded:" << clip.name.c_str();
         endUpload(clip);
@@ -93,13 +101,25 @@ void EffectCache::forget()
     // The requests of the old connection are never answered.
     m_sounding = PA_INVALID_INDEX;
     m_asked = m_answered = 0;
+    m_waiting = 0;
 }
 
 void EffectCache::play(pa_context *context, int clip)
 {
     const auto found = m_clips.find(clip);
-    if (found == m_clips.end() || !found->second.cached)
+    if (found == m_clips.end())
         return;
+    m_waiting = 0;
+    if (!found->second.cached) {
+        if (found->second.upload)
+            m_waiting = clip;
+        return;
+    }
+    playNow(context, found->second);
+}
+
+void EffectCache::playNow(pa_context *context, const Clip &clip)
+{
     if (m_sounding != PA_INVALID_INDEX) {
         if (pa_operation *op = pa_context_kill_sink_input(context, m_sounding, nullptr, nullptr))
             pa_operation_unref(op);
@@ -109,7 +129,7 @@ void EffectCache::play(pa_context *context, int clip)
     // request is the clip that sounds now, any earlier one is cut off.
     ++m_asked;
     pa_operation *op = pa_context_play_sample_with_proplist(
-        context, found->second.name.c_str(), nullptr, PA_VOLUME_NORM, nullptr,
+        context, clip.name.c_str(), nullptr, PA_VOLUME_NORM, nullptr,
         [](pa_context *context, uint32_t index, void *self) {
             auto &cache = *static_cast<EffectCache *>(self);
             const bool latest = ++cache.m_answered == cache.m_asked;

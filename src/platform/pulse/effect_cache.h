@@ -41,11 +41,17 @@ private:
         std::uint32_t rate = 0;
         pa_stream *upload = nullptr;
         bool cached = false;
+        EffectCache *cache = nullptr;
     };
     static void uploadStateChanged(pa_stream *stream, void *clip);
     static void endUpload(Clip &clip);
 
+    void playNow(pa_context *context, const Clip &clip);
+
     std::map<int, Clip> m_clips;
+    // A clip asked for while it was still on its way to the server plays
+    // as soon as it arrives.
+    int m_waiting = 0;
     // The server's index of the clip sounding last, and the plays asked for
     // and answered, so that a late answer about an earlier clip still cuts
     // that clip off.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace platform {
 
@@ -15,6 +16,7 @@ MusicPlayer::MusicPlayer(SoundServer &server, MusicOutput &output) : m_server(se
 
 MusicPlayer::~MusicPlayer()
 {
+    stop();
     close();
 }
 
@@ -44,18 +46,38 @@ QString MusicPlayer::open(const QString &path)
 
 void MusicPlayer::close()
 {
-    stop();
+    const bool sounding = m_handedOver && m_playing && !m_paused;
+    m_playing = false;
+    m_paused = false;
     if (m_decoder) {
         // A track left half decoded is not worth keeping.
         m_decoder.reset();
         m_decodedPath.clear();
     }
-    if (m_handedOver) {
+    if (sounding) {
+        // Most likely a track change: the old track plays on until the next
+        // one is decoded and takes its place, so there is no gap between
+        // them. If no track follows at once, it fades out now.
+        m_outgoing = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_decoder && !m_handedOver)
+                endOutgoing();
+        });
+    } else if (m_handedOver) {
         SoundServer::Locked lock(m_server);
         m_output.setTrack(nullptr);
-        m_handedOver = false;
     }
+    m_handedOver = false;
     m_path.clear();
+}
+
+void MusicPlayer::endOutgoing()
+{
+    if (!m_outgoing)
+        return;
+    m_outgoing = false;
+    SoundServer::Locked lock(m_server);
+    m_output.setTrack(nullptr);
 }
 
 void MusicPlayer::setVolume(int volume)
@@ -80,6 +102,7 @@ void MusicPlayer::stop()
 {
     m_playing = false;
     m_paused = false;
+    endOutgoing();
     if (!m_handedOver)
         return;
     SoundServer::Locked lock(m_server);
@@ -91,6 +114,7 @@ void MusicPlayer::pause()
     if (!m_playing || m_paused)
         return;
     m_paused = true;
+    endOutgoing();
     if (!m_handedOver)
         return;
     SoundServer::Locked lock(m_server);
@@ -128,9 +152,10 @@ void MusicPlayer::decodingFinished()
 
 void MusicPlayer::handOver()
 {
-    qCDebug(lcSound).nospace() << "music track " << m_path;
+    qCDebug(lcSound).nospace().noquote() << "music track " << m_path;
     SoundServer::Locked lock(m_server);
-    m_output.setTrack(m_track);
+    m_output.setTrack(m_track); // fades out the track before, if it still sounds
+    m_outgoing = false;
     m_handedOver = true;
     if (m_playing)
         m_output.play(m_server.readyContext());
@@ -150,6 +175,7 @@ void MusicPlayer::decodingFailed(const QString &why)
     m_path.clear();
     m_playing = false;
     m_paused = false;
+    endOutgoing();
     if (onError)
         onError(reason);
 }

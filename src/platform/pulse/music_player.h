@@ -17,7 +17,8 @@ struct MusicTrack;
 // One music track at a time, on the game's thread. A track is decoded once
 // into memory, a slice at a time between the game's events, and handed to
 // the music's output, which loops it on the sound server's thread. A track
-// asked to play before its decoding is done starts once it is.
+// asked to play before its decoding is done starts once it is; the track it
+// replaces plays on until then.
 class MusicPlayer : public QObject
 {
 public:
@@ -38,6 +39,7 @@ private:
     void decodingFinished();
     void decodingFailed(const QString &why);
     void handOver();
+    void endOutgoing();
 
     SoundServer &m_server;
     MusicOutput &m_output;
@@ -49,6 +51,7 @@ private:
     QDateTime m_decodedStamp;
     std::shared_ptr<const MusicTrack> m_track;
     bool m_handedOver = false; // the output has the open track
+    bool m_outgoing = false;   // the output still plays the track closed before
 
     bool m_playing = false;
     bool m_paused = false;

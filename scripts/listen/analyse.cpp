@@ -1,0 +1,430 @@
+// Lines up a recording of the private sound server's output with the
+// game's sound log and prints what was heard, for scripts/listen.sh.
+// Usage: analyse <log> <events> <sounds folder> <segment prefix>...
+// The log holds the game's "zonkoflarq.sound" lines; the events file the
+// script's own marks ("restart <us>"); each segment prefix names a
+// recording (<prefix>.raw) and its clock (<prefix>.times) from recorder.c.
+#include <mpg123.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kRate = 44100;
+
+struct Segment
+{
+    std::vector<float> left, right;
+    double startUs = 0; // when its first frame was played
+
+    std::size_t frames() const { return left.size(); }
+    double timeOf(double frame) const { return startUs + frame * 1e6 / kRate; }
+    long frameAt(double us) const { return long(std::lround((us - startUs) * kRate / 1e6)); }
+    float mid(long i) const { return 0.5f * (left[std::size_t(i)] + right[std::size_t(i)]); }
+    bool holds(long i) const { return i >= 0 && i < long(frames()); }
+};
+
+struct Track
+{
+    std::vector<float> left, right;
+    long rate = 0;
+};
+
+std::vector<std::uint8_t> readBytes(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::optional<Segment> readSegment(const std::string &prefix)
+{
+    Segment s;
+    const std::vector<std::uint8_t> raw = readBytes(prefix + ".raw");
+    for (std::size_t i = 0; i + 4 <= raw.size(); i += 4) {
+        s.left.push_back(float(std::int16_t(raw[i] | raw[i + 1] << 8)) / 32768.0f);
+        s.right.push_back(float(std::int16_t(raw[i + 2] | raw[i + 3] << 8)) / 32768.0f);
+    }
+    // The median of the clock readings, each moved back to the first frame.
+    std::ifstream times(prefix + ".times");
+    std::vector<double> starts;
+    long long frames = 0, us = 0;
+    while (times >> frames >> us)
+        starts.push_back(double(us) - double(frames) * 1e6 / kRate);
+    if (starts.empty() || s.left.empty())
+        return std::nullopt;
+    std::nth_element(starts.begin(), starts.begin() + long(starts.size() / 2), starts.end());
+    s.startUs = starts[starts.size() / 2];
+    return s;
+}
+
+// A clip of the game as the server plays it: mono, at 44100 Hz.
+std::vector<float> readClip(const std::string &path)
+{
+    const std::vector<std::uint8_t> w = readBytes(path);
+    auto le = [&w](std::size_t at, int bytes) {
+        unsigned v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = v << 8 | w[at + std::size_t(i)];
+        return v;
+    };
+    if (w.size() < 44)
+        return {};
+    const unsigned rate = le(24, 4), bits = le(34, 2);
+    std::vector<float> samples;
+    for (std::size_t at = 44; at + bits / 8 <= w.size(); at += bits / 8)
+        samples.push_back(bits == 8 ? (float(w[at]) - 128.0f) / 128.0f : float(std::int16_t(le(at, 2))) / 32768.0f);
+    std::vector<float> out;
+    for (double t = 0; t < double(samples.size() - 1); t += rate / kRate) {
+        const std::size_t i = std::size_t(t);
+        out.push_back(float(samples[i] + (samples[i + 1] - samples[i]) * (t - double(i))));
+    }
+    return out;
+}
+
+std::optional<Track> decode(const std::string &path)
+{
+    mpg123_handle *h = mpg123_new(nullptr, nullptr);
+    mpg123_param(h, MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET | MPG123_GAPLESS, 0.0);
+    mpg123_format_none(h);
+    mpg123_format(h, 44100, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    Track t;
+    int channels = 0, encoding = 0;
+    if (mpg123_open(h, path.c_str()) != MPG123_OK || mpg123_getformat(h, &t.rate, &channels, &encoding) != MPG123_OK) {
+        mpg123_delete(h);
+        return std::nullopt;
+    }
+    std::vector<std::int16_t> buffer(44100 * 2);
+    size_t done = 0;
+    int result = MPG123_OK;
+    while ((result = mpg123_read(h, buffer.data(), buffer.size() * 2, &done)) == MPG123_OK || done > 0) {
+        for (std::size_t i = 0; i + 1 < done / 2; i += 2) {
+            t.left.push_back(buffer[i] / 32768.0f);
+            t.right.push_back(buffer[i + 1] / 32768.0f);
+        }
+        if (result != MPG123_OK)
+            break;
+    }
+    mpg123_close(h);
+    mpg123_delete(h);
+    return t;
+}
+
+struct Event
+{
+    std::string kind; // effect, skipped, track, start, fade, lost, restart
+    int clip = 0;
+    long place = 0;
+    double us = 0;
+    std::string path;
+};
+
+std::vector<Event> readEvents(const std::string &log, const std::string &marks)
+{
+    std::vector<Event> events;
+    const std::regex effect(R"(effect (\d+) (played|skipped) at (\d+))");
+    const std::regex track(R"re(music track "?([^"]*)"?$)re");
+    const std::regex start(R"(music start place (\d+) of \d+ rate \d+ at (\d+))");
+    const std::regex fadeOrLost(R"(music (fade|lost) place (\d+) at (\d+))");
+    std::ifstream in(log);
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line)) {
+        Event e;
+        if (std::regex_search(line, m, effect)) {
+            e.kind = m[2] == "played" ? "effect" : "skipped";
+            e.clip = std::stoi(m[1]);
+            e.us = std::stod(m[3]);
+        } else if (std::regex_search(line, m, track)) {
+            e.kind = "track";
+            e.path = m[1];
+        } else if (std::regex_search(line, m, start)) {
+            e.kind = "start";
+            e.place = std::stol(m[1]);
+            e.us = std::stod(m[2]);
+        } else if (std::regex_search(line, m, fadeOrLost)) {
+            e.kind = m[1];
+            e.place = std::stol(m[2]);
+            e.us = std::stod(m[3]);
+        } else {
+            continue;
+        }
+        events.push_back(e);
+    }
+    std::ifstream more(marks);
+    std::string kind;
+    double us = 0;
+    while (more >> kind >> us)
+        events.push_back(Event{kind, 0, 0, us, {}});
+    return events;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+double rms(const Segment &s, long from, long count)
+{
+    double sum = 0;
+    long n = 0;
+    for (long i = std::max(0L, from); i < from + count && s.holds(i); ++i, ++n)
+        sum += double(s.mid(i)) * s.mid(i);
+    return n ? std::sqrt(sum / double(n)) : 0;
+}
+
+// Where in [from, to) the clip begins: the first place where the recording
+// follows its opening closely, or nothing.
+std::optional<long> findClip(const Segment &s, const std::vector<float> &clip, long from, long to)
+{
+    // The opening only: a clip may be cut off by the next one.
+    const long n = long(std::min<std::size_t>(clip.size(), std::size_t(kRate * 0.012)));
+    double clipEnergy = 0;
+    for (long i = 0; i < n; ++i)
+        clipEnergy += double(clip[std::size_t(i)]) * clip[std::size_t(i)];
+    std::optional<long> best;
+    double bestScore = 0.6;
+    for (long k = std::max(0L, from); k + n <= long(s.frames()) && k < to; ++k) {
+        double dot = 0, energy = 0;
+        for (long i = 0; i < n; ++i) {
+            dot += double(s.mid(k + i)) * clip[std::size_t(i)];
+            energy += double(s.mid(k + i)) * s.mid(k + i);
+        }
+        const double score = energy > 0 ? dot / std::sqrt(energy * clipEnergy) : 0;
+        if (score > bestScore) {
+            bestScore = score;
+            best = k;
+        } else if (best && k > *best + n) {
+            break; // the first clear match, not a later one
+        }
+    }
+    return best;
+}
+
+// The track's frame that the recording at `at` plays, searched near `guess`.
+std::optional<long> placeInTrack(const Segment &s, long at, const Track &t, long guess, long reach)
+{
+    const long n = long(kRate * 0.04);
+    if (!s.holds(at) || !s.holds(at + n))
+        return std::nullopt;
+    double bestScore = 0.8;
+    std::optional<long> best;
+    for (long k = std::max(0L, guess - reach); k <= guess + reach && k + n < long(t.left.size()); ++k) {
+        double dot = 0, a = 0, b = 0;
+        for (long i = 0; i < n; ++i) {
+            dot += double(s.left[std::size_t(at + i)]) * t.left[std::size_t(k + i)]
+                   + double(s.right[std::size_t(at + i)]) * t.right[std::size_t(k + i)];
+            a += double(s.left[std::size_t(at + i)]) * s.left[std::size_t(at + i)]
+                 + double(s.right[std::size_t(at + i)]) * s.right[std::size_t(at + i)];
+            b += double(t.left[std::size_t(k + i)]) * t.left[std::size_t(k + i)]
+                 + double(t.right[std::size_t(k + i)]) * t.right[std::size_t(k + i)];
+        }
+        const double score = a > 0 && b > 0 ? dot / std::sqrt(a * b) : 0;
+        if (score > bestScore) {
+            bestScore = score;
+            best = k;
+        }
+    }
+    return best;
+}
+
+// The first frame from `from` on where sound is heard again, in 1 ms steps.
+std::optional<long> onset(const Segment &s, long from, long to)
+{
+    const long step = long(kRate / 1000);
+    for (long k = std::max(0L, from); k < to && s.holds(k + step); k += step)
+        if (rms(s, k, step) > 0.005)
+            return k;
+    return std::nullopt;
+}
+
+// The largest step between two neighbouring samples in [from, from + count).
+double largestStep(const Segment &s, long from, long count)
+{
+    double largest = 0;
+    for (long i = std::max(1L, from); i < from + count && s.holds(i); ++i)
+        largest = std::max({largest, double(std::abs(s.left[std::size_t(i)] - s.left[std::size_t(i - 1)])),
+                            double(std::abs(s.right[std::size_t(i)] - s.right[std::size_t(i - 1)]))});
+    return largest;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: analyse <log> <events> <sounds folder> <segment prefix>...\n");
+        return 2;
+    }
+    mpg123_init();
+    const std::vector<Event> events = readEvents(argv[1], argv[2]);
+    std::map<int, std::vector<float>> clips;
+    for (int clip : {101, 103, 104, 105, 106})
+        clips[clip] = readClip(std::string(argv[3]) + "/" + std::to_string(clip) + ".wav");
+    std::vector<Segment> segments;
+    for (int i = 4; i < argc; ++i)
+        if (auto s = readSegment(argv[i]))
+            segments.push_back(std::move(*s));
+    auto segmentAt = [&segments](double us) -> const Segment * {
+        for (const Segment &s : segments)
+            if (s.holds(s.frameAt(us)) && s.holds(s.frameAt(us + 500000)))
+                return &s;
+        return nullptr;
+    };
+
+    // Clipping: samples at full scale anywhere.
+    long clipped = 0;
+    for (const Segment &s : segments)
+        for (std::size_t i = 0; i < s.frames(); ++i)
+            clipped += (std::abs(s.left[i]) >= 32767.0f / 32768.0f) + (std::abs(s.right[i]) >= 32767.0f / 32768.0f);
+
+    // Effects: each one asked of a connected server must be heard.
+    int requested = 0, heard = 0, skipped = 0, unrecorded = 0;
+    std::vector<double> latencies, clickOverMusic;
+    for (const Event &e : events) {
+        if (e.kind == "skipped")
+            ++skipped;
+        if (e.kind != "effect")
+            continue;
+        const Segment *s = segmentAt(e.us);
+        if (!s) {
+            ++unrecorded;
+            continue;
+        }
+        ++requested;
+        const long at = s->frameAt(e.us);
+        const std::optional<long> found = findClip(*s, clips[e.clip], at - long(kRate * 0.02), at + long(kRate * 0.3));
+        if (!found) {
+            if (std::getenv("LISTEN_DETAIL"))
+                std::fprintf(stderr, "missed: effect %d at %.0f\n", e.clip, e.us);
+            continue;
+        }
+        ++heard;
+        if (std::getenv("LISTEN_DETAIL"))
+            std::fprintf(stderr, "heard: effect %d at %.0f after %.1f ms\n", e.clip, e.us,
+                         (s->timeOf(double(*found)) - e.us) / 1000.0);
+        latencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
+        if (e.clip == 101) {
+            const double music = rms(*s, at - long(kRate * 0.12), long(kRate * 0.1));
+            if (music > 0.01)
+                clickOverMusic.push_back(20 * std::log10(rms(*s, *found, long(clips[101].size())) / music));
+        }
+    }
+
+    // Music: track changes, pauses and a lost server, from the log's order.
+    std::map<std::string, Track> tracks;
+    const Track *track = nullptr;
+    int changes = 0, pauses = 0;
+    std::vector<double> gaps, startOffsets, clickRatios, pauseErrors;
+    std::optional<double> soundBackMs, serverResumeErrorMs;
+    std::optional<Event> lastEnd; // the last fade or loss
+    bool newTrack = false;
+    double restartUs = -1;
+    std::ostringstream detail;
+    for (const Event &e : events) {
+        if (e.kind == "restart")
+            restartUs = e.us;
+        if (e.kind == "track") {
+            if (!tracks.count(e.path))
+                if (auto t = decode(e.path))
+                    tracks[e.path] = std::move(*t);
+            track = tracks.count(e.path) ? &tracks[e.path] : nullptr;
+            newTrack = true;
+        }
+        if (e.kind == "fade" || e.kind == "lost") {
+            lastEnd = e;
+            continue;
+        }
+        if (e.kind != "start" || !track)
+            continue;
+        const Segment *s = segmentAt(e.us);
+        if (!s)
+            continue;
+        const long requested_at = s->frameAt(e.us);
+        const std::optional<long> heardAt = onset(*s, requested_at - long(kRate * 0.05), requested_at + long(kRate * 1.0));
+        if (e.place == 0 && lastEnd && lastEnd->kind == "fade" && e.us - lastEnd->us < 1e6
+            && s->holds(s->frameAt(lastEnd->us))) {
+            // A track change (or the same track again): fade, gap, first
+            // sample. A start long after a stop is the game's own silence.
+            ++changes;
+            const long fadeAt = s->frameAt(lastEnd->us);
+            const long fadeEnd = fadeAt + long(kRate * 0.02);
+            if (heardAt) {
+                gaps.push_back(std::max(0.0, double(*heardAt - fadeEnd) * 1000 / kRate));
+                if (auto p = placeInTrack(*s, *heardAt + long(kRate * 0.005), *track, long(kRate * 0.005), long(kRate * 0.3)))
+                    startOffsets.push_back(double(*p - long(kRate * 0.005)) * 1000 / kRate);
+            }
+            const double before = largestStep(*s, fadeAt - long(kRate * 1.0), long(kRate * 0.95));
+            const double around = largestStep(*s, fadeAt - long(kRate * 0.005), long(kRate * 0.05));
+            if (before > 0)
+                clickRatios.push_back(around / before);
+        } else if (e.place > 0 && lastEnd && !newTrack) {
+            const Segment *was = segmentAt(lastEnd->us - 100000);
+            if (lastEnd->kind == "fade" && was == s) {
+                // A pause: the place heard before the fade against the place
+                // heard once the music is back.
+                ++pauses;
+                const long look = s->frameAt(lastEnd->us) - long(kRate * 0.06);
+                const auto before = placeInTrack(*s, look, *track, lastEnd->place - long(kRate * 0.06), long(kRate * 0.2));
+                if (heardAt && before) {
+                    const long pausedAt = *before + long(kRate * 0.06);
+                    const auto after = placeInTrack(*s, *heardAt + long(kRate * 0.015), *track, e.place, long(kRate * 0.2));
+                    if (after)
+                        pauseErrors.push_back(double(*after - long(kRate * 0.015) - pausedAt) * 1000 / kRate);
+                }
+            } else if (lastEnd->kind == "lost") {
+                serverResumeErrorMs = double(e.place - lastEnd->place) * 1000 / kRate;
+                if (heardAt && restartUs > 0)
+                    soundBackMs = (s->timeOf(double(*heardAt)) - restartUs) / 1000.0;
+            }
+        }
+        newTrack = false;
+        lastEnd.reset();
+    }
+
+    auto print = [](const char *key, double value) {
+        if (std::isnan(value))
+            std::printf("%s=none\n", key);
+        else
+            std::printf("%s=%.1f\n", key, value);
+    };
+    std::printf("effects_requested=%d\neffects_heard=%d\neffects_missed=%d\n", requested, heard, requested - heard);
+    std::printf("effects_without_server=%d\neffects_not_recorded=%d\n", skipped, unrecorded);
+    print("latency_median_ms", median(latencies));
+    print("latency_max_ms", latencies.empty() ? NAN : *std::max_element(latencies.begin(), latencies.end()));
+    print("click_over_music_db_median", median(clickOverMusic));
+    std::printf("track_changes=%d\n", changes);
+    print("track_change_gap_ms_max", gaps.empty() ? NAN : *std::max_element(gaps.begin(), gaps.end()));
+    print("track_change_first_sample_offset_ms_max",
+          startOffsets.empty() ? NAN : *std::max_element(startOffsets.begin(), startOffsets.end()));
+    print("track_change_step_ratio_max",
+          clickRatios.empty() ? NAN : *std::max_element(clickRatios.begin(), clickRatios.end()));
+    std::printf("pauses=%d\n", pauses);
+    double worstPause = NAN;
+    for (double p : pauseErrors)
+        if (std::isnan(worstPause) || std::abs(p) > std::abs(worstPause))
+            worstPause = p;
+    print("pause_place_error_ms_worst", worstPause);
+    std::printf("pauses_measured=%zu\n", pauseErrors.size());
+    print("server_back_sound_ms", soundBackMs.value_or(NAN));
+    print("server_back_place_error_ms", serverResumeErrorMs.value_or(NAN));
+    std::printf("clipped_samples=%ld\n", clipped);
+    std::printf("listen: %d effects, %d missed, latency median %.0f ms max %.0f ms, %ld clipped\n", requested,
+                requested - heard, median(latencies),
+                latencies.empty() ? NAN : *std::max_element(latencies.begin(), latencies.end()), clipped);
+    return 0;
+}

@@ -1,0 +1,81 @@
+// Records the private sound server's null sink for scripts/listen.sh: raw
+// 16-bit stereo at 44100 Hz into one file, and beside it, every tenth of a
+// second, how many frames have been recorded and when the last of them was
+// played (the monotonic clock in microseconds less the recording's latency),
+// so that the recording can be lined up with the game's log.
+// It also plays silence with a latency of 20 ms, which holds the null sink
+// to that latency, as a sound card's driver holds a real output: otherwise
+// a null sink mixes up to two seconds ahead, and when the server rewrites
+// what it mixed for a new sound, its monitor keeps the old mix.
+// Usage: recorder <samples file> <times file>; ends on SIGTERM.
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <signal.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <time.h>
+
+static volatile sig_atomic_t stopping = 0;
+
+static void stop(int sig)
+{
+    (void)sig;
+    stopping = 1;
+}
+
+static long long now_us(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        fprintf(stderr, "usage: recorder <samples file> <times file>\n");
+        return 2;
+    }
+    signal(SIGTERM, stop);
+    signal(SIGINT, stop);
+    const pa_sample_spec spec = {PA_SAMPLE_S16LE, 44100, 2};
+    const pa_buffer_attr attr = {(uint32_t)-1, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1, 441 * 4};
+    int error = 0;
+    pa_simple *in = pa_simple_new(NULL, "listen", PA_STREAM_RECORD, "nullsink.monitor", "record", &spec, NULL,
+                                  &attr, &error);
+    if (!in) {
+        fprintf(stderr, "recorder: %s\n", pa_strerror(error));
+        return 1;
+    }
+    const pa_buffer_attr short_play = {(uint32_t)-1, 441 * 4 * 2, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1};
+    pa_simple *out = pa_simple_new(NULL, "listen", PA_STREAM_PLAYBACK, "nullsink", "hold latency", &spec, NULL,
+                                   &short_play, &error);
+    if (!out) {
+        fprintf(stderr, "recorder: %s\n", pa_strerror(error));
+        return 1;
+    }
+    FILE *samples = fopen(argv[1], "wb");
+    FILE *times = fopen(argv[2], "w");
+    if (!samples || !times)
+        return 1;
+    int16_t buffer[441 * 2];
+    static const int16_t silence[441 * 2];
+    long long frames = 0;
+    for (int reads = 0; !stopping; ++reads) {
+        if (pa_simple_read(in, buffer, sizeof buffer, &error) < 0
+            || pa_simple_write(out, silence, sizeof silence, &error) < 0)
+            break;
+        const long long at = now_us();
+        const pa_usec_t latency = pa_simple_get_latency(in, &error);
+        frames += 441;
+        fwrite(buffer, sizeof buffer, 1, samples);
+        if (reads % 10 == 0)
+            fprintf(times, "%lld %lld\n", frames, at - (long long)latency);
+    }
+    fclose(samples);
+    fclose(times);
+    pa_simple_free(in);
+    pa_simple_free(out);
+    return 0;
+}
