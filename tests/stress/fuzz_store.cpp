@@ -3,6 +3,8 @@
 #include "platform/wave_image.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
