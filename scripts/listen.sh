@@ -48,15 +48,21 @@ export XDG_RUNTIME_DIR=$SCRATCH/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset PULSE_SERVER
 SERVER=
+SERVER_UP=
 start_server() {
   pulseaudio --daemonize=no --exit-idle-time=-1 --disable-shm=yes -n --log-level=0 \
     --load="module-null-sink sink_name=nullsink" \
     --load="module-native-protocol-unix auth-anonymous=1" &
   SERVER=$!
   PIDS+=("$SERVER")
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && pactl info >/dev/null 2>&1 && return 0
-    sleep 0.05
+  rm -f "$XDG_RUNTIME_DIR/pulse/native" # left by a server that was killed
+  SERVER_UP=
+  for _ in $(seq 200); do
+    if [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
+      [ -n "$SERVER_UP" ] || SERVER_UP=$(now_us)
+      pactl info >/dev/null 2>&1 && return 0
+    fi
+    sleep 0.02
   done
   echo "listen: the sound server did not start" >&2
   return 1
@@ -136,7 +142,7 @@ wait "$SERVER" 2>/dev/null || true
 kill "$RECORDER" 2>/dev/null || true
 sleep 1
 start_server
-echo "restart $(now_us)" >>"$SCRATCH/events"
+echo "restart $SERVER_UP" >>"$SCRATCH/events"
 record after
 sleep 4
 for _ in $(seq 1 6); do keys Right Control; sleep 0.7; done

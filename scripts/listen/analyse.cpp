@@ -351,9 +351,14 @@ int main(int argc, char **argv)
         }
         if (e.kind != "start" || !track)
             continue;
+        if (e.place > 0 && lastEnd && lastEnd->kind == "lost")
+            serverResumeErrorMs = double(e.place - lastEnd->place) * 1000 / kRate;
         const Segment *s = segmentAt(e.us);
-        if (!s)
+        if (!s) {
+            newTrack = false;
+            lastEnd.reset();
             continue;
+        }
         const long requested_at = s->frameAt(e.us);
         const std::optional<long> heardAt = onset(*s, requested_at - long(kRate * 0.05), requested_at + long(kRate * 1.0));
         if (e.place == 0 && lastEnd && lastEnd->kind == "fade" && e.us - lastEnd->us < 1e6
@@ -372,9 +377,8 @@ int main(int argc, char **argv)
             const double around = largestStep(*s, fadeAt - long(kRate * 0.005), long(kRate * 0.05));
             if (before > 0)
                 clickRatios.push_back(around / before);
-        } else if (e.place > 0 && lastEnd && !newTrack) {
-            const Segment *was = segmentAt(lastEnd->us - 100000);
-            if (lastEnd->kind == "fade" && was == s) {
+        } else if (e.place > 0 && lastEnd && lastEnd->kind == "fade" && !newTrack) {
+            if (segmentAt(lastEnd->us - 100000) == s) {
                 // A pause: the place heard before the fade against the place
                 // heard once the music is back.
                 ++pauses;
@@ -386,15 +390,20 @@ int main(int argc, char **argv)
                     if (after)
                         pauseErrors.push_back(double(*after - long(kRate * 0.015) - pausedAt) * 1000 / kRate);
                 }
-            } else if (lastEnd->kind == "lost") {
-                serverResumeErrorMs = double(e.place - lastEnd->place) * 1000 / kRate;
-                if (heardAt && restartUs > 0)
-                    soundBackMs = (s->timeOf(double(*heardAt)) - restartUs) / 1000.0;
             }
         }
         newTrack = false;
         lastEnd.reset();
     }
+
+    // Sound again after the server came back: the first sound the recording
+    // made from the new server holds (it starts with the server, so this is
+    // at most the time it took).
+    if (restartUs > 0)
+        for (const Segment &s : segments)
+            if (s.startUs <= restartUs + 1e6 && s.holds(s.frameAt(restartUs + 1e6)))
+                if (auto heardAt = onset(s, std::max(0L, s.frameAt(restartUs)), long(s.frames())))
+                    soundBackMs = (s.timeOf(double(*heardAt)) - restartUs) / 1000.0;
 
     auto print = [](const char *key, double value) {
         if (std::isnan(value))
