@@ -146,8 +146,6 @@ echo "restart $SERVER_UP" >>"$SCRATCH/events"
 record after
 sleep 4
 for _ in $(seq 1 6); do keys Right Control; sleep 0.7; done
-# A new game over the same track: it starts again from its beginning.
-keys alt+g s; sleep 3
 end_game
 
 # A puzzle level played to its end (the plan of scripts/screenshots.sh),

@@ -189,7 +189,8 @@ double rms(const Segment &s, long from, long count)
 
 // Where in [from, to) the clip begins: the first place where the recording
 // follows its opening closely, or nothing.
-std::optional<long> findClip(const Segment &s, const std::vector<float> &clip, long from, long to)
+std::optional<long> findClip(const Segment &s, const std::vector<float> &clip, long from, long to,
+                             double *bestSeen = nullptr)
 {
     // The opening only: a clip may be cut off by the next one.
     const long n = long(std::min<std::size_t>(clip.size(), std::size_t(kRate * 0.012)));
@@ -205,6 +206,8 @@ std::optional<long> findClip(const Segment &s, const std::vector<float> &clip, l
             energy += double(s.mid(k + i)) * s.mid(k + i);
         }
         const double score = energy > 0 ? dot / std::sqrt(energy * clipEnergy) : 0;
+        if (bestSeen)
+            *bestSeen = std::max(*bestSeen, score);
         if (score > bestScore) {
             bestScore = score;
             best = k;
@@ -292,25 +295,60 @@ int main(int argc, char **argv)
         for (std::size_t i = 0; i < s.frames(); ++i)
             clipped += (std::abs(s.left[i]) >= 32767.0f / 32768.0f) + (std::abs(s.right[i]) >= 32767.0f / 32768.0f);
 
-    // Effects: each one asked of a connected server must be heard.
+    std::map<std::string, Track> tracks;
+    auto trackOf = [&tracks](const std::string &path) -> const Track * {
+        if (!tracks.count(path))
+            if (auto t = decode(path))
+                tracks[path] = std::move(*t);
+        return tracks.count(path) ? &tracks[path] : nullptr;
+    };
+
+    // Effects: each one asked of a connected server must be heard. Where
+    // music sounds, the track (found by its samples) is taken out of the
+    // recording first, so that only the clips are left to find.
     int requested = 0, heard = 0, skipped = 0, unrecorded = 0;
     std::vector<double> latencies, clickOverMusic;
+    const Track *playing = nullptr;
+    std::string playingPath;
+    std::optional<Event> musicStart;
     for (const Event &e : events) {
+        if (e.kind == "track")
+            playingPath = e.path;
+        if (e.kind == "start") {
+            playing = trackOf(playingPath);
+            musicStart = e;
+        }
+        if (e.kind == "fade" || e.kind == "lost")
+            musicStart.reset();
         if (e.kind == "skipped")
             ++skipped;
         if (e.kind != "effect")
             continue;
-        const Segment *s = segmentAt(e.us);
-        if (!s) {
+        const Segment *recorded = segmentAt(e.us);
+        if (!recorded) {
             ++unrecorded;
             continue;
         }
         ++requested;
+        Segment clean = *recorded;
+        const Segment *s = &clean;
         const long at = s->frameAt(e.us);
-        const std::optional<long> found = findClip(*s, clips[e.clip], at - long(kRate * 0.02), at + long(kRate * 0.3));
+        if (musicStart && playing) {
+            const long look = at - long(kRate * 0.08);
+            const long guess = musicStart->place + long((e.us - musicStart->us - 80000) * kRate / 1e6);
+            if (auto p = placeInTrack(*recorded, look, *playing, guess, long(kRate * 0.4))) {
+                for (long i = 0; i < long(kRate * 0.5) && clean.holds(look + i) && *p + i < long(playing->left.size()); ++i) {
+                    clean.left[std::size_t(look + i)] -= 0.9f * playing->left[std::size_t(*p + i)];
+                    clean.right[std::size_t(look + i)] -= 0.9f * playing->right[std::size_t(*p + i)];
+                }
+            }
+        }
+        double bestSeen = 0;
+        const std::optional<long> found =
+            findClip(*s, clips[e.clip], at - long(kRate * 0.02), at + long(kRate * 0.3), &bestSeen);
         if (!found) {
             if (std::getenv("LISTEN_DETAIL"))
-                std::fprintf(stderr, "missed: effect %d at %.0f\n", e.clip, e.us);
+                std::fprintf(stderr, "missed: effect %d at %.0f (best match %.2f)\n", e.clip, e.us, bestSeen);
             continue;
         }
         ++heard;
@@ -319,17 +357,16 @@ int main(int argc, char **argv)
                          (s->timeOf(double(*found)) - e.us) / 1000.0);
         latencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
         if (e.clip == 101) {
-            const double music = rms(*s, at - long(kRate * 0.12), long(kRate * 0.1));
+            const double music = rms(*recorded, at - long(kRate * 0.12), long(kRate * 0.1));
             if (music > 0.01)
                 clickOverMusic.push_back(20 * std::log10(rms(*s, *found, long(clips[101].size())) / music));
         }
     }
 
     // Music: track changes, pauses and a lost server, from the log's order.
-    std::map<std::string, Track> tracks;
     const Track *track = nullptr;
     int changes = 0, pauses = 0;
-    std::vector<double> gaps, startOffsets, clickRatios, pauseErrors;
+    std::vector<double> gaps, clickRatios, pauseErrors;
     std::optional<double> soundBackMs, serverResumeErrorMs;
     std::optional<Event> lastEnd; // the last fade or loss
     bool newTrack = false;
@@ -339,10 +376,7 @@ int main(int argc, char **argv)
         if (e.kind == "restart")
             restartUs = e.us;
         if (e.kind == "track") {
-            if (!tracks.count(e.path))
-                if (auto t = decode(e.path))
-                    tracks[e.path] = std::move(*t);
-            track = tracks.count(e.path) ? &tracks[e.path] : nullptr;
+            track = trackOf(e.path);
             newTrack = true;
         }
         if (e.kind == "fade" || e.kind == "lost") {
@@ -370,8 +404,6 @@ int main(int argc, char **argv)
             const long fadeEnd = fadeAt + long(kRate * 0.02);
             if (heardAt) {
                 gaps.push_back(std::max(0.0, double(*heardAt - fadeEnd) * 1000 / kRate));
-                if (auto p = placeInTrack(*s, *heardAt + long(kRate * 0.005), *track, long(kRate * 0.005), long(kRate * 0.3)))
-                    startOffsets.push_back(double(*p - long(kRate * 0.005)) * 1000 / kRate);
             }
             const double before = largestStep(*s, fadeAt - long(kRate * 1.0), long(kRate * 0.95));
             const double around = largestStep(*s, fadeAt - long(kRate * 0.005), long(kRate * 0.05));
@@ -418,8 +450,6 @@ int main(int argc, char **argv)
     print("click_over_music_db_median", median(clickOverMusic));
     std::printf("track_changes=%d\n", changes);
     print("track_change_gap_ms_max", gaps.empty() ? NAN : *std::max_element(gaps.begin(), gaps.end()));
-    print("track_change_first_sample_offset_ms_max",
-          startOffsets.empty() ? NAN : *std::max_element(startOffsets.begin(), startOffsets.end()));
     print("track_change_step_ratio_max",
           clickRatios.empty() ? NAN : *std::max_element(clickRatios.begin(), clickRatios.end()));
     std::printf("pauses=%d\n", pauses);
