@@ -461,6 +461,10 @@
         <translation>Die Musikdatei „%1“ kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
+        <source>it is longer than %1 minutes</source>
+        <translation>sie ist länger als %1 Minuten</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>sie enthält keinen abspielbaren Ton</translation>
     </message>

@@ -461,6 +461,10 @@
         <translation>No se puede reproducir el archivo de música «%1»: %2</translation>
     </message>
     <message>
+        <source>it is longer than %1 minutes</source>
+        <translation>dura más de %1 minutos</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>no contiene ningún sonido reproducible</translation>
     </message>

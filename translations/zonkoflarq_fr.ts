@@ -461,6 +461,10 @@
         <translation>Le fichier musical « %1 » ne peut pas être joué : %2</translation>
     </message>
     <message>
+        <source>it is longer than %1 minutes</source>
+        <translation>il dure plus de %1 minutes</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>il ne contient aucun son lisible</translation>
     </message>

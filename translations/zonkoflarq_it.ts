@@ -461,6 +461,10 @@
         <translation>Impossibile riprodurre il file musicale «%1»: %2</translation>
     </message>
     <message>
+        <source>it is longer than %1 minutes</source>
+        <translation>dura più di %1 minuti</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>non contiene alcun suono riproducibile</translation>
     </message>

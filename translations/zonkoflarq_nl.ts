@@ -461,6 +461,10 @@
         <translation>Het muziekbestand &quot;%1&quot; kan niet worden afgespeeld: %2</translation>
     </message>
     <message>
+        <source>it is longer than %1 minutes</source>
+        <translation>het duurt langer dan %1 minuten</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>het bevat geen geluid dat kan worden afgespeeld</translation>
     </message>

@@ -461,6 +461,10 @@
         <translation>Nie można odtworzyć pliku muzyki „%1”: %2</translation>
     </message>
     <message>
+        <source>it is longer than %1 minutes</source>
+        <translation>trwa dłużej niż %1 minut</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>nie zawiera dźwięku, który można odtworzyć</translation>
     </message>

@@ -461,6 +461,10 @@
         <translation>O arquivo de música &quot;%1&quot; não pode ser tocado: %2</translation>
     </message>
     <message>
+        <source>it is longer than %1 minutes</source>
+        <translation>ele dura mais de %1 minutos</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>ele não contém nenhum som que possa ser tocado</translation>
     </message>
