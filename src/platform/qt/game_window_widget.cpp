@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -38,8 +39,19 @@ void GameWindowWidget::showEvent(QShowEvent *event)
     m_owner.frameMayHaveChanged();
     if (!m_shown) {
         m_shown = true;
+        // A window manager frames the window before it first shows it on
+        // screen, and tells no widget: the exposure is the first sign.
+        if (QWindow *window = windowHandle())
+            window->installEventFilter(this);
         m_owner.firstShown();
     }
+}
+
+bool GameWindowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        m_owner.frameMayHaveChanged();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void GameWindowWidget::moveEvent(QMoveEvent *event)

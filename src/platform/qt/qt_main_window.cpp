@@ -54,18 +54,35 @@ int QtMainWindow::outerTop() const
 
 int QtMainWindow::outerWidth() const
 {
-    return m_window->frameGeometry().width();
+    return outerSize().width();
 }
 
 int QtMainWindow::outerHeight() const
 {
-    return m_window->frameGeometry().height();
+    return outerSize().height();
+}
+
+QSize QtMainWindow::outerSize() const
+{
+    // Until the window system has framed the window, the size asked for is
+    // the size it will have: a window closed that early keeps it.
+    if (!m_wantedOuter.isEmpty() && m_window->windowState() == Qt::WindowNoState
+        && m_window->size() == m_wantedInner)
+        return m_wantedOuter;
+    return m_window->frameGeometry().size();
 }
 
 void QtMainWindow::setOuterSize(int width, int height)
 {
-    const QSize inner = QSize(width, height) - frameExtra();
-    m_window->resize(inner.expandedTo(QSize(1, 1)));
+    m_wantedOuter = QSize(width, height);
+    applyWantedOuter();
+}
+
+void QtMainWindow::applyWantedOuter()
+{
+    m_wantedFrame = frameExtra();
+    m_wantedInner = (m_wantedOuter - m_wantedFrame).expandedTo(QSize(1, 1));
+    m_window->resize(m_wantedInner);
 }
 
 void QtMainWindow::setMinimumOuterSize(int width, int height)
@@ -81,7 +98,7 @@ void QtMainWindow::centreOnScreen()
         return;
     // The free part of the screen, so that a panel does not cover the window.
     const QRect area = screen->availableGeometry();
-    const QSize outer = m_window->frameGeometry().size();
+    const QSize outer = outerSize();
     m_window->move(area.x() + (area.width() - outer.width()) / 2,
                    area.y() + (area.height() - outer.height()) / 2);
 }
@@ -164,6 +181,19 @@ void QtMainWindow::firstShown()
 void QtMainWindow::frameMayHaveChanged()
 {
     applyMinimum();
+    // A size asked for before the window system framed the window took the
+    // frame as nothing; once the frame is known the outer size is made good,
+    // so that the size stored at the end is the size asked for at the start.
+    // Only while the window still has the size given then: a size the player
+    // or the window system chose stays.
+    if (m_wantedOuter.isEmpty() || frameExtra() == m_wantedFrame)
+        return;
+    if (m_window->windowState() != Qt::WindowNoState || m_window->size() != m_wantedInner) {
+        m_wantedOuter = QSize();
+        return;
+    }
+    qCDebug(lcPlatform) << "frame now" << frameExtra() << "outer size made good" << m_wantedOuter;
+    applyWantedOuter();
 }
 
 void QtMainWindow::closing()

@@ -65,12 +65,19 @@ private:
     void clientResized();
     void reportResize();
     void applyMinimum();
+    void applyWantedOuter();
+    QSize outerSize() const;
 
     // Declared before the window, so the window and its widgets go first
     // and the client finds its widget already gone.
     std::unique_ptr<QtSurface> m_client;
     std::unique_ptr<GameWindowWidget> m_window;
     QSize m_minimumOuter;
+    // The outer size last asked for, with the frame and inner size it was
+    // worked out from; empty once the window has been resized otherwise.
+    QSize m_wantedOuter;
+    QSize m_wantedFrame;
+    QSize m_wantedInner;
     QSize m_reportedWindowSize;
     bool m_resizeReported = false;
     bool m_closed = false;
