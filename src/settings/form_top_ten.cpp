@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFont>
 
+#include <algorithm>
+
 namespace {
 
 using platform::Alignment;
@@ -29,6 +31,14 @@ constexpr int kEndLevelRight = 3045;
 // The name box sits this far above the name cell it covers, in pixels.
 constexpr int kNameBoxRise = 2;
 constexpr int kMaxNameLength = 12;
+// The buttons: Clear List at the left, OK at the right, both ending at the
+// same height, and the margin they keep from the window's left edge.
+constexpr int kClearLeft = 90;
+constexpr int kOkLeft = 2715;
+constexpr int kOkWidth = 555;
+constexpr int kControlsRight = kOkLeft + kOkWidth;
+constexpr int kControlsBottom = 5040;
+constexpr int kMargin = kClearLeft;
 
 const char *const kClearQuestion = QT_TRANSLATE_NOOP("Messages", "Are you sure you want to clear the high score list?");
 
@@ -102,15 +112,15 @@ void FormVorn::CreateFormTopTen()
 
     f.Command2 = m_platform.createButton(client);
     f.Command2->setCaption(QCoreApplication::translate("HighScores", "Clear List"));
-    f.Command2->setGeometry(px(90), px(4695),
+    f.Command2->setGeometry(px(kClearLeft), px(4695),
                             room_for_text::width(f.Command2->caption(), QStringLiteral("Clear List"),
                                                  px(855), QFont(), room_for_text::kButtonPadding),
-                            px(345));
+                            px(kControlsBottom - 4695));
     f.Command1 = m_platform.createButton(client);
     f.Command1->setCaption(QCoreApplication::translate("HighScores", "OK"));
-    const int okWidth = room_for_text::width(f.Command1->caption(), QStringLiteral("OK"), px(555), QFont(),
+    const int okWidth = room_for_text::width(f.Command1->caption(), QStringLiteral("OK"), px(kOkWidth), QFont(),
                                              room_for_text::kButtonPadding);
-    f.Command1->setGeometry(px(2715) + px(555) - okWidth, px(4680), okWidth, px(360));
+    f.Command1->setGeometry(px(kOkLeft) + px(kOkWidth) - okWidth, px(4680), okWidth, px(kControlsBottom - 4680));
 
     window.onActivate = [this] { FormTopTen_Activate(); };
     window.onKeyDown = [this](int keyCode, int shift) { FormTopTen_KeyDown(keyCode, shift); };
@@ -122,15 +132,19 @@ void FormVorn::CreateFormTopTen()
 }
 
 // The design gives the outer size; the frame the window system draws around
-// the client area comes off it. The frame is known for sure only once the
-// main window is on screen, so this runs again before each showing.
+// the client area comes off it, but never so much that the buttons are cut:
+// under a thicker frame the window grows instead. The frame is known for
+// sure only once the main window is on screen, so this runs again before
+// each showing.
 void FormVorn::SizeFormTopTen()
 {
+    auto px = [this](int twips) { return pixelsFromTwips(twips, m_iTwipsPerPixel); };
     platform::Dialog &window = *FormTopTen->window;
-    const int width = pixelsFromTwips(kOuterWidth, m_iTwipsPerPixel);
-    const int height = pixelsFromTwips(kOuterHeight, m_iTwipsPerPixel);
+    const int width = px(kOuterWidth);
+    const int height = px(kOuterHeight);
     window.setClientSize(width, height);
-    window.setClientSize(2 * width - window.outerWidth(), 2 * height - window.outerHeight());
+    window.setClientSize(std::max(2 * width - window.outerWidth(), px(kControlsRight + kMargin)),
+                         std::max(2 * height - window.outerHeight(), px(kControlsBottom + kMargin)));
 }
 
 void FormVorn::ShowTopTen(std::int16_t iGameMode)
