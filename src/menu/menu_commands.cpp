@@ -6,6 +6,21 @@ namespace {
 
 constexpr std::int16_t kCurrentMode = -1; // the high-score list of the mode in play
 
+// Every block in sight takes the scheme at once: the board, the preview of a
+// running game and a falling block's tile (also the one a finished game
+// leaves where it stopped).
+void repaintInNewScheme(FormVorn &form)
+{
+    form.PaintBoard();
+    if (form.m_iState != state::NoGame && form.m_iState != state::StartUpScreen)
+        form.PaintNextBlock();
+    if (form.PictureBlock->isVisible() && (form.m_iFallFlags & cell::Present)) {
+        form.m_bBlockDrawn = false;
+        form.PaintBlock(form.m_iFallCol, form.m_iFallRow, 0, form.m_iFallFlags, target::FallingTile,
+                        quarter::Whole, 1, 0, 0);
+    }
+}
+
 } // namespace
 
 void FormVorn::StartOriginal_Click()
@@ -64,10 +79,14 @@ void FormVorn::SelectStartLevel(std::int16_t level)
 
 void FormVorn::MenuColour_Click(std::int16_t colour)
 {
-    // Nothing is redrawn: blocks take the new scheme as they are next drawn.
     UncheckColours();
     MenuColour[colour - 1]->setChecked(true);
+    const bool changed = m_iBlockColour != colour;
     m_iBlockColour = colour;
+    // Redrawn now, not block by block as each is next drawn: a board of two
+    // schemes at once would show only until the next landing.
+    if (changed)
+        repaintInNewScheme(*this);
 }
 
 void FormVorn::MenuKeyBoard_Click()

@@ -6,6 +6,12 @@
 
 namespace platform {
 
+// What an item shows of its state: nothing (a command), a check mark (an
+// option that is on or off), or a radio mark (one choice of several; the
+// radio items next to each other in one submenu make one group, of which at
+// most one is checked).
+enum class MenuMark { None, Check, Radio };
+
 // One item of the main window's menu bar: a command, or a submenu that holds
 // items of its own. It shows a check mark and an enabled state, and a
 // caption whose & marks the access key.
@@ -20,6 +26,10 @@ public:
     const QString &caption() const { return m_caption; }
     bool isChecked() const { return m_checked; }
     bool isEnabled() const { return m_enabled; }
+    MenuMark mark() const { return m_mark; }
+    // A key that chooses the item from anywhere in the main window, in the
+    // numbering of platform/input_codes.h; 0 for none.
+    int shortcutKey() const { return m_shortcutKey; }
     void setChecked(bool on)
     {
         m_checked = on;
@@ -29,6 +39,17 @@ public:
     {
         m_enabled = on;
         stateChanged();
+    }
+
+    void setMark(MenuMark mark)
+    {
+        m_mark = mark;
+        markChanged();
+    }
+    void setShortcutKey(int key)
+    {
+        m_shortcutKey = key;
+        markChanged();
     }
 
     // As the player chooses the item: a disabled item does nothing.
@@ -42,11 +63,14 @@ public:
 
 protected:
     virtual void stateChanged() {}
+    virtual void markChanged() {}
 
 private:
     QString m_caption;
     bool m_checked = false;
     bool m_enabled = true;
+    MenuMark m_mark = MenuMark::None;
+    int m_shortcutKey = 0;
 };
 
 } // namespace platform

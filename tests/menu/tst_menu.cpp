@@ -1,6 +1,10 @@
+#include "platform/input_codes.h"
 #include "test_game.h"
 
 #include <QtTest>
+
+#include <utility>
+#include <vector>
 
 class MenuTest : public QObject
 {
@@ -15,7 +19,8 @@ private slots:
     void aStartLevelAppliesToTheCurrentModesNextGame();
     void replayLevelBetweenGamesStartsTheCurrentLevelAgain();
     void theGameCommandsReachTheirProcedures();
-    void aColourSchemeIsCheckedAloneAndUsedFromThenOn();
+    void aColourSchemeIsCheckedAloneAndRepaintsEveryBlockAtOnce();
+    void onlyOptionsCarryMarksAndOnlyTheGamePlayPageAShortcut();
     void theControlAndSoundItemsSwitchTheirOptions();
     void withoutAnAudioDeviceTheSoundItemsCannotBeChosen();
 };
@@ -332,12 +337,18 @@ void MenuTest::theGameCommandsReachTheirProcedures()
     QCOMPARE(game.platform.ends, 1);
 }
 
-void MenuTest::aColourSchemeIsCheckedAloneAndUsedFromThenOn()
+void MenuTest::aColourSchemeIsCheckedAloneAndRepaintsEveryBlockAtOnce()
 {
     TestGame game;
     game.startOnEmptyBoard();
     game->m_iBlockColour = 1;
     applyOptions(game);
+    // A landed block and the falling one, both drawn in Blueberry.
+    game->m_aBoard[1][10] = cell::Present;
+    game->PaintBoard();
+    game->m_bBlockDrawn = false;
+    game->MoveFallingBlock(true);
+    game->PaintNextBlock();
     const QString block = QStringLiteral("Block &Color");
 
     QVERIFY(game.platform.chooseMenu({QStringLiteral("&Options"), block, QStringLiteral("&Plum")}));
@@ -345,10 +356,56 @@ void MenuTest::aColourSchemeIsCheckedAloneAndUsedFromThenOn()
     for (int k = 1; k <= 5; ++k)
         QCOMPARE(game->MenuColour[k - 1]->isChecked(), k == 4);
 
-    // Blocks drawn afterwards have Plum's face.
-    game->PaintBlock(1, 10, 0, cell::Present, target::Board, quarter::Whole, 1, 0, 0);
+    // Board, falling tile and preview show Plum's face at once, no Blueberry left.
+    const platform::Rgb plum = platform::rgb(117, 13, 121);
+    const platform::Rgb blueberry = platform::rgb(0, 0, 198);
     const int c = game->m_iCellSize;
-    QCOMPARE(game->PictureBg->pixel(c / 2, 9 * c + c / 2), platform::rgb(117, 13, 121));
+    QCOMPARE(game->PictureBg->pixel(c / 2, 9 * c + c / 2), plum);
+    QCOMPARE(game->PictureBlock->pixel(c / 2, c / 2), plum);
+    for (const platform::Surface *shown : {game->PictureBg.get(), game->PictureNext.get()}) {
+        int plumPixels = 0;
+        for (int y = 0; y < shown->height(); ++y) {
+            for (int x = 0; x < shown->width(); ++x) {
+                QVERIFY(shown->pixel(x, y) != blueberry);
+                plumPixels += shown->pixel(x, y) == plum;
+            }
+        }
+        QVERIFY(plumPixels > 0);
+    }
+}
+
+void MenuTest::onlyOptionsCarryMarksAndOnlyTheGamePlayPageAShortcut()
+{
+    using platform::MenuMark;
+    TestGame game;
+    const QString options = QStringLiteral("&Options");
+    // Radio groups, one list each; then the on/off options.
+    std::vector<std::pair<QStringList, MenuMark>> marked;
+    for (const Path &path : {kOriginal, kPuzzle})
+        marked.push_back({path, MenuMark::Radio});
+    for (int k = 1; k <= 10; ++k)
+        marked.push_back({startLevel(levelCaption(k)), MenuMark::Radio});
+    for (const char *colour : {"&Blueberry", "&Lime", "&Kiwi", "&Plum", "&Grey"})
+        marked.push_back({{options, QStringLiteral("Block &Color"), QString::fromLatin1(colour)}, MenuMark::Radio});
+    for (const char *device : {"&Keyboard", "&Mouse"})
+        marked.push_back({{options, QStringLiteral("&Control"), QString::fromLatin1(device)}, MenuMark::Radio});
+    marked.push_back({kPause, MenuMark::Check});
+    for (const char *sound : {"&Effects", "&Music"})
+        marked.push_back({{options, QStringLiteral("Sound"), QString::fromLatin1(sound)}, MenuMark::Check});
+
+    const std::vector<QStringList> commands = game.platform.menuCommandPaths();
+    QCOMPARE(int(commands.size()), 31); // every item but the seven submenus
+    for (const QStringList &path : commands) {
+        MenuMark expected = MenuMark::None;
+        for (const auto &[markedPath, mark] : marked) {
+            if (markedPath == path)
+                expected = mark;
+        }
+        const platform::MenuItem *item = game.platform.menuItem(path);
+        QVERIFY2(item->mark() == expected, qPrintable(path.join(QLatin1Char('/'))));
+        const bool gamePlay = path.last() == QStringLiteral("&Game Play...");
+        QCOMPARE(item->shortcutKey(), gamePlay ? platform::key::F1 : 0);
+    }
 }
 
 void MenuTest::theControlAndSoundItemsSwitchTheirOptions()

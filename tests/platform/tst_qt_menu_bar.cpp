@@ -2,10 +2,13 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
+#include <QTimer>
 #include <QtTest>
 
 // The game's menu bar on the real toolkit.
@@ -18,6 +21,8 @@ private slots:
     void cleanup();
     void theMenuBarHoldsEveryCaptionInOrder();
     void theGameSetsTheMarksAndQtDoesNot();
+    void commandsHaveNoMarkAndChoicesRadioMarks();
+    void f1OpensTheGamePlayPage();
     void theBoardLiesBelowTheMenuBarAtEverySize_data();
     void theBoardLiesBelowTheMenuBarAtEverySize();
 
@@ -95,10 +100,64 @@ void TestQtMenuBar::theMenuBarHoldsEveryCaptionInOrder()
     listCaptions(menuBar().actions(), QString(), seen);
     QCOMPARE(seen, expected);
 
-    // No item has a shortcut: the game keys belong to the board.
+    // Only F1 is a shortcut, for the Game Play page: the game keys belong to the board.
     const auto all = menuBar().findChildren<QAction *>();
-    for (const QAction *item : all)
-        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
+    for (const QAction *item : all) {
+        const QKeySequence expected = item->text() == QStringLiteral("&Game Play...")
+                                          ? QKeySequence(Qt::Key_F1)
+                                          : QKeySequence();
+        QVERIFY2(item->shortcut() == expected, qPrintable(item->text()));
+    }
+}
+
+void TestQtMenuBar::commandsHaveNoMarkAndChoicesRadioMarks()
+{
+    for (const QStringList &command : {QStringList{"&Game", "&Start"}, QStringList{"&Game", "&Exit"},
+                                       QStringList{"&Help", "&About..."}, QStringList{"&Highscores"}})
+        QVERIFY2(!action(command)->isCheckable(), qPrintable(command.join('/')));
+    for (const QStringList &onOff : {QStringList{"&Game", "&Pause"}, QStringList{"&Options", "Sound", "&Music"}}) {
+        QVERIFY(action(onOff)->isCheckable());
+        QVERIFY(!action(onOff)->actionGroup());
+    }
+
+    // Each set of choices is one exclusive group of its own, drawn with radio marks.
+    const QList<QPair<QStringList, QStringList>> groups = {
+        {{"&Game"}, {"&Original Game", "&Puzzle Game"}},
+        {{"&Options", "Start &Level"}, {"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9", "1&0"}},
+        {{"&Options", "Block &Color"}, {"&Blueberry", "&Lime", "&Kiwi", "&Plum", "&Grey"}},
+        {{"&Options", "&Control"}, {"&Keyboard", "&Mouse"}},
+    };
+    QSet<QActionGroup *> seen;
+    for (const auto &[menu, choices] : groups) {
+        QActionGroup *shared = action(menu + QStringList{choices.first()})->actionGroup();
+        QVERIFY(shared);
+        QVERIFY(shared->isExclusive());
+        QVERIFY(!seen.contains(shared));
+        seen.insert(shared);
+        QCOMPARE(shared->actions().size(), choices.size());
+        for (const QString &choice : choices)
+            QCOMPARE(action(menu + QStringList{choice})->actionGroup(), shared);
+    }
+
+    // Choosing the other device moves the one mark; the game set it, not Qt.
+    QAction *mouse = action({"&Options", "&Control", "&Mouse"});
+    mouse->trigger();
+    QCOMPARE(m_game->m_iControl, std::int32_t(2));
+    QVERIFY(mouse->isChecked());
+    QVERIFY(!action({"&Options", "&Control", "&Keyboard"})->isChecked());
+}
+
+void TestQtMenuBar::f1OpensTheGamePlayPage()
+{
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *page = QApplication::activeModalWidget()) {
+            opened = page->windowTitle();
+            page->hide();
+        }
+    });
+    QTest::keyClick(&m_toolkit->window().widget(), Qt::Key_F1);
+    QCOMPARE(opened, QStringLiteral("Game Play"));
 }
 
 void TestQtMenuBar::theGameSetsTheMarksAndQtDoesNot()

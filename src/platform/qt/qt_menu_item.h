@@ -26,9 +26,18 @@ public:
 
 protected:
     void stateChanged() override;
+    void markChanged() override;
 
 private:
+    // Puts a radio item into the group of the radio item just above it in
+    // its submenu, or starts a group of its own.
+    void joinRadioGroup();
+    // The marks Qt set on choosing an item go back to the game's: the game
+    // sets every mark itself.
+    void restoreMarks();
+
     QPointer<QMenu> m_menu;
+    QPointer<QMenu> m_parentMenu;
     QPointer<QAction> m_action;
     QMetaObject::Connection m_triggered;
 };
