@@ -36,6 +36,8 @@ private slots:
     void aSelectionSetByTheGameIsShownInBothKindsOfBox();
     void theClipboardGetsPlainText();
     void aDialogIsPlacedByItsFrame();
+    void aModelessDialogOverAModalOneTakesInput();
+    void aFixedDialogAsksForACloseButtonOnly();
 
     void typedCharactersReplaceTheSelectionUpToTheLimit_data();
     void typedCharactersReplaceTheSelectionUpToTheLimit();
@@ -227,6 +229,60 @@ void TestQtDialogs::typedCharactersReplaceTheSelectionUpToTheLimit()
     QCOMPARE(box.text(), after);
     QCOMPARE(box.selectionStart(), cursor);
     QCOMPARE(box.selectionLength(), 0);
+}
+
+void TestQtDialogs::aModelessDialogOverAModalOneTakesInput()
+{
+    // As the About window's link opens the browser-error window.
+    auto modeless = m_platform->createDialog(DialogFrame::Fixed);
+    modeless->setClientSize(300, 100);
+    auto copy = m_platform->createButton(modeless->client());
+    copy->setCaption(QStringLiteral("Copy link"));
+    copy->setGeometry(10, 10, 100, 24);
+    int clicks = 0;
+    copy->onClick = [&] { ++clicks; };
+    auto *window = static_cast<QtDialog &>(*modeless).widget();
+    auto *modal = static_cast<QtDialog &>(*m_dialog).widget();
+
+    bool aboveTheModal = false;
+    bool modalStillUp = false;
+    QTimer::singleShot(0, [&] {
+        modeless->showModeless();
+        QCoreApplication::processEvents();
+        // The window system stacks a window over the one it belongs to.
+        aboveTheModal = window->windowHandle()->transientParent() == modal->windowHandle();
+        // Through the window system's path, where a modal window blocks the others.
+        QWidget *button = static_cast<QtButton &>(*copy).widget();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(window, button->rect().center()));
+        QCoreApplication::processEvents();
+        modalStillUp = m_dialog->isVisible();
+        m_dialog->hide();
+    });
+    m_dialog->showModal();
+    QCOMPARE(clicks, 1);
+    QVERIFY(aboveTheModal);
+    QVERIFY(modalStillUp);
+    QVERIFY(!window->isModal());
+    QVERIFY(modeless->isVisible()); // it outlives the modal window
+
+    // Shown again with no modal window up, it belongs to the main window.
+    modeless->hide();
+    modeless->showModeless();
+    QCOMPARE(window->windowHandle()->transientParent(), m_platform->window().widget().windowHandle());
+}
+
+void TestQtDialogs::aFixedDialogAsksForACloseButtonOnly()
+{
+    const Qt::WindowFlags flags = static_cast<QtDialog &>(*m_dialog).widget()->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    for (Qt::WindowType asked : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                 Qt::WindowContextHelpButtonHint})
+        QVERIFY(!flags.testFlag(asked));
+    m_dialog->showModeless();
+    const QWidget *window = static_cast<QtDialog &>(*m_dialog).widget();
+    QCOMPARE(window->minimumSize(), window->maximumSize());
 }
 
 QTEST_MAIN(TestQtDialogs)

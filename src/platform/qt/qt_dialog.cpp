@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
 
@@ -174,6 +175,20 @@ void QtDialog::showModal()
 
 void QtDialog::showModeless()
 {
+    // Over a modal window that is open, the dialog belongs to that window:
+    // otherwise the modal window would keep every key and click from it, and
+    // the window system would put it behind. It stays modeless all the same.
+    const QWidget *modal = QApplication::activeModalWidget();
+    const QWidget *above = modal && modal != m_window.get() ? modal : &m_owner.widget();
+    m_window->winId();
+    if (QWindow *own = m_window->windowHandle()) {
+        QWindow *parent = above->windowHandle();
+        if (parent && own->transientParent() != parent) {
+            if (m_window->isVisible())
+                m_window->hide();
+            own->setTransientParent(parent);
+        }
+    }
     m_window->setModal(false);
     m_window->show();
     m_window->raise();
