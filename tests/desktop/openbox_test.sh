@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The real game under a window manager: openbox on a private Xvfb. The
+# window's stored size comes back as it was saved, start after start; the
+# fixed dialogs offer only a close button; F1 opens the Game Play page; every dialog holds its controls
+# (tst_framed_windows under the same window manager).
+# Arguments: the game, the tst_framed_windows test.
+set -euo pipefail
+GAME=$1
+FRAMED=$2
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+source "$(dirname "$0")/desktop_common.sh"
+
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" 2>"$WORK/xvfb.log" &
+PIDS+=($!)
+wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$WORK/display")"
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+has_property() { xprop -id "$1" "$2" | grep -q "$3"; }
+wait_for 10 has_property "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" \
+  _NET_SUPPORTING_WM_CHECK "window id" || fail "openbox did not start"
+
+export XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=xcb
+TITLE="Zonko Flarq v1.03"
+
+# Outer size of a window: its client area and the frame openbox reports.
+outer_size() {
+  local id=$1 width height left right top bottom
+  width=$(xwininfo -id "$id" | sed -n 's/^ *Width: //p')
+  height=$(xwininfo -id "$id" | sed -n 's/^ *Height: //p')
+  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((width + left + right))x$((height + top + bottom))"
+}
+size_is() { [ "$(outer_size "$1")" = "$2" ]; }
+# The first visible window whose title matches, if any.
+window_named() { xdotool search --onlyvisible --name "$1" | head -1 | grep .; }
+
+# The size the issue saw grow by the frame at every start: 452 x 575 pixels.
+write_store 6780 8625
+for run in 1 2 3 4; do
+  "$GAME" &
+  game=$!
+  PIDS+=("$game")
+  wait_for 20 window_named "^$TITLE\$" || fail "run $run: the main window did not appear"
+  id=$(window_named "^$TITLE\$")
+  wait_for 10 has_property "$id" _NET_FRAME_EXTENTS = || fail "run $run: never framed"
+  # The size is made good once the frame is known.
+  wait_for 10 size_is "$id" 452x575 || true
+  echo "run $run: outer size $(outer_size "$id")"
+  if [ "$run" -eq 1 ]; then
+    # A fixed dialog (F1: the Game Play page) asks for a close button only:
+    # its Motif hints (flags, functions, decorations) offer no minimize
+    # (functions 0x08, decorations 0x20) and no maximize (0x10, 0x40).
+    # openbox keeps a minimize button on every dialog whatever the hints
+    # say, so only maximize and resize are asked of openbox itself.
+    xdotool key --window "$id" F1
+    wait_for 10 window_named '^Game Play$' || fail "F1 did not open the Game Play page"
+    page=$(window_named '^Game Play$')
+    wait_for 10 has_property "$page" _NET_WM_ALLOWED_ACTIONS CLOSE || fail "the page has no actions"
+    read -r _ functions decorations _ < <(xprop -id "$page" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+    echo "Game Play page: Motif functions $functions, decorations $decorations"
+    [ $((functions & 0x18)) -eq 0 ] && [ $((functions & 0x20)) -ne 0 ] ||
+      fail "the page asks for functions $functions"
+    [ $((decorations & 0x60)) -eq 0 ] || fail "the page asks for decorations $decorations"
+    actions=$(xprop -id "$page" _NET_WM_ALLOWED_ACTIONS)
+    for unwanted in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+      case "$actions" in *"_NET_WM_ACTION_$unwanted"*) fail "the page offers $unwanted" ;; esac
+    done
+    xdotool key Escape
+    page_closed() { ! window_named '^Game Play$'; }
+    wait_for 10 page_closed || fail "the page did not close"
+  fi
+  stop_game "$game"
+  PIDS=("${PIDS[@]/$game}")
+  [ "$(stored InitWidth)x$(stored InitHeight)" = 6780x8625 ] ||
+    fail "run $run: stored $(stored InitWidth) x $(stored InitHeight) twips, not 6780 x 8625"
+done
+echo "stored size unchanged over 4 runs: 6780 x 8625 twips"
+
+ZONKO_EXPECT_FRAMES=1 "$FRAMED"
