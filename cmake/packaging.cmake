@@ -16,10 +16,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links (Qt, libpulse, libmpg123) come from
-# dpkg-shlibdeps; what it loads at run time does not show there: the font of
-# the window's labels.
+# dpkg-shlibdeps (which needs the `file` program); what it loads at run time
+# does not show there: the font of the board's labels, and a sans-serif font
+# for the menus and buttons, which on a minimal system would otherwise come
+# out in a monospace face. Qt's Wayland platform is recommended, so that the
+# game runs natively in a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
 
 set(CPACK_GENERATOR DEB)

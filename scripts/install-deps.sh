@@ -10,8 +10,9 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core
-  xvfb xauth imagemagick xdotool
-  desktop-file-utils appstream dpkg-dev
+  xvfb xauth imagemagick xdotool x11-utils
+  openbox weston qt6-wayland
+  desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-dev
 )
 
