@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Plays the real game under Xvfb with keys and saves screenshots into the
-# folder given (default: screenshots/): an original game at two window sizes,
-# then a puzzle game chosen from the menu with the keyboard: the fill of
-# level 1, its announcement, four blocks that clear its target, "Level
-# Completed" and the next level. Both games run with a fixed seed, so every
-# run gets the same blocks and the same keys clear the level.
+# Plays the real game with keys and saves screenshots into the folder given
+# (default: screenshots/).
+#
+#   bash scripts/screenshots.sh [folder] [--desktop bare|openbox|weston]
+#
+# bare (the default): Xvfb with no window manager; an original game at two
+# window sizes, then a puzzle game chosen from the menu with the keyboard:
+# the fill of level 1, its announcement, four blocks that clear its target,
+# "Level Completed" and the next level. Both games run with a fixed seed, so
+# every run gets the same blocks and the same keys clear the level.
+# openbox: the same Xvfb with the openbox window manager, whole-screen
+# pictures with the frames: the splash, the game, menus with their marks,
+# every dialog, the browser-error window over About, and a pause.
+# weston: the game as a native Wayland client of weston (its X11 back end
+# inside Xvfb, whose window takes the keys), the same tour; and the start-up
+# on weston's headless back end, taken by its screenshooter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-OUT=$(realpath -m "${1:-screenshots}")
+OUT=screenshots
+DESKTOP=bare
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --desktop) DESKTOP=$2; shift 2 ;;
+    --desktop=*) DESKTOP=${1#--desktop=}; shift ;;
+    *) OUT=$1; shift ;;
+  esac
+done
+case "$DESKTOP" in bare | openbox | weston) ;; *) echo "unknown desktop: $DESKTOP" >&2; exit 2 ;; esac
+OUT=$(realpath -m "$OUT")
 BUILD=${BUILD:-build}
 # SKIP_BUILD=1 takes the game already built in $BUILD as it is.
 mkdir -p "$OUT"
@@ -24,6 +44,13 @@ CONFIG=$(mktemp -d)
 trap 'rm -rf "$CONFIG"' EXIT
 mkdir -p "$CONFIG/ZonkoFlarq"
 printf '[Options]\nFirstTime=No\nMusic=No\n' >"$CONFIG/ZonkoFlarq/ZonkoFlarq.ini"
+
+if [ "$DESKTOP" != bare ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" env XDG_CONFIG_HOME="$CONFIG" \
+    bash scripts/screenshots-desktop.sh "$DESKTOP" "$OUT" "$BUILD"
+  echo "screenshots in $OUT"
+  exit 0
+fi
 
 xvfb-run -a -s "-screen 0 1280x1024x24" env XDG_CONFIG_HOME="$CONFIG" bash -s "$OUT" "$BUILD" <<'PLAY'
 set -euo pipefail
