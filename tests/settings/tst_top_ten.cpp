@@ -44,8 +44,12 @@ void TopTenTest::theWindowIsLaidOutInTwips()
     TestGame game;
     platform::Dialog &window = *game->FormTopTen->window;
     QCOMPARE(window.title(), QStringLiteral("Highscores"));
-    // 3465 by 5160 twips, outer size, at 15 twips per pixel.
-    QCOMPARE(QSize(window.outerWidth(), window.outerHeight()), QSize(231, 344));
+    // 3465 by 5160 twips, outer size, at 15 twips per pixel. The width
+    // stands; this toolkit's frame would cut the buttons off the designed
+    // height, so the window grows to hold them and their 6-pixel margin.
+    QCOMPARE(window.outerWidth(), 231);
+    QCOMPARE(window.client().height(), 342);
+    QVERIFY(window.outerHeight() > 344);
     const platform::Button *ok = game.platform.button(window, QStringLiteral("OK"));
     QVERIFY(ok);
     QCOMPARE(QRect(ok->left(), ok->top(), ok->width(), ok->height()), QRect(181, 312, 37, 24));
