@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "engine/max_level.h"
 
 #include <QCoreApplication>
 
@@ -215,8 +216,8 @@ void FormVorn::CompleteLevel()
     m_bDownLock = false;
 
     // The level after a completed one may be chosen to start from.
-    if (m_iMaxLevelPuzzle < m_iLevel + 1)
-        m_iMaxLevelPuzzle = std::int16_t(m_iLevel + 1);
+    if (m_iMaxLevelPuzzle < nextLevel(m_iLevel))
+        m_iMaxLevelPuzzle = nextLevel(m_iLevel);
     UncheckStartLevels();
     UpdateStartLevelMenu();
 }

@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "engine/max_level.h"
 
 void FormVorn::AddScore(std::int16_t points)
 {
@@ -13,7 +14,7 @@ void FormVorn::AddScore(std::int16_t points)
 
 bool FormVorn::SetLevel(std::int16_t level)
 {
-    m_iLevel = level != 0 ? level : std::int16_t(m_iLevel + 1);
+    m_iLevel = level != 0 ? level : nextLevel(m_iLevel);
     m_iRemoved = 0;
     // A replayed level keeps the score it first began with.
     if (!m_bReplay)
