@@ -22,7 +22,8 @@ struct CommandLine
     QString text;
 };
 
-// Reads the arguments, the program's name first.
+// Reads the arguments, the program's name first. Needs no application
+// object; the version text takes the application's name and version.
 CommandLine readCommandLine(const QStringList &arguments);
 
 // Prints the text of a command line that does not run the game and returns

@@ -19,15 +19,29 @@ int main(int argc, char *argv[])
     // track is then grown inside the heap, leaving its old copies resident.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // The names come first: --version prints them.
+    QCoreApplication::setApplicationName(QStringLiteral("ZonkoFlarq"));
+    QCoreApplication::setApplicationVersion(FormVorn::CurrentVersion());
+    QCoreApplication::setOrganizationName(QStringLiteral("ZonkoFlarq"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zonkoflarq.org"));
+    {
+        // --help and --version answer before the application connects to
+        // the window system, so they work where there is no display; a
+        // plain application object connects to none. A line that does not
+        // read here may hold the toolkit's own options (-platform): it is
+        // read again once the application has taken those out.
+        QCoreApplication early(argc, argv);
+        shell::installTranslationsFromEnvironment(early);
+        const shell::CommandLine line = shell::readCommandLine(QCoreApplication::arguments());
+        if (line.outcome == shell::CommandLine::Outcome::Exit)
+            return shell::finishWithout(line);
+    }
+
     // Whole device pixels per board pixel: at a ratio of 1.5 neighbouring
     // cells would come out one device pixel apart in size.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZonkoFlarq"));
-    QApplication::setApplicationVersion(FormVorn::CurrentVersion());
-    QApplication::setOrganizationName(QStringLiteral("ZonkoFlarq"));
-    QApplication::setOrganizationDomain(QStringLiteral("zonkoflarq.org"));
     // One id for the desktop file, the AppStream entry and the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zonkoflarq.ZonkoFlarq"));
 

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QtTest>
 
 using shell::CommandLine;
@@ -15,6 +16,8 @@ private slots:
     void initTestCase();
     void theLineIsReadAsTheGameExpects_data();
     void theLineIsReadAsTheGameExpects();
+    void helpAndVersionAnswerWithoutADisplay_data();
+    void helpAndVersionAnswerWithoutADisplay();
 };
 
 void CommandLineTest::initTestCase()
@@ -60,6 +63,33 @@ void CommandLineTest::theLineIsReadAsTheGameExpects()
         QCOMPARE(*line.seed, std::uint64_t(seed));
     QVERIFY2(line.text.contains(textHolds), qPrintable(line.text));
     QCOMPARE(line.text.isEmpty(), outcome == CommandLine::Outcome::Run);
+}
+
+void CommandLineTest::helpAndVersionAnswerWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("outputHolds");
+    QTest::newRow("version") << QStringLiteral("--version") << QStringLiteral("ZonkoFlarq 1.03\n");
+    QTest::newRow("help") << QStringLiteral("--help") << QStringLiteral("--seed <N>");
+}
+
+// The game itself, as a packaging script or an ssh session runs it.
+void CommandLineTest::helpAndVersionAnswerWithoutADisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, outputHolds);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(ZONKO_GAME_BINARY), {option});
+    QVERIFY(game.waitForFinished(-1));
+
+    const QString output = QString::fromLocal8Bit(game.readAllStandardOutput());
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY2(output.contains(outputHolds), qPrintable(output + game.readAllStandardError()));
 }
 
 QTEST_MAIN(CommandLineTest)
