@@ -10,8 +10,8 @@ void FormVorn::PlaySoundEffect(SoundEffect effect)
 
 void FormVorn::CheckAudioDevice()
 {
-    m_platform.audio().checkOutputDevice([this](bool present) {
-        if (present)
+    m_platform.audio().checkOutputDevice([this, alive = std::weak_ptr<int>(m_lifetime)](bool present) {
+        if (present || alive.expired())
             return;
         m_storedSoundChoices = std::pair(m_bSoundEffects, m_bMusic);
         m_bSoundEffects = false;

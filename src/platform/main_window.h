@@ -45,6 +45,9 @@ public:
     std::function<void()> onResize;
     // Runs when the window is being closed, however that happens.
     std::function<void()> onClose;
+    // Runs when the desktop session asks for the user's data before it
+    // ends; the window stays open, as the session may yet be cancelled.
+    std::function<void()> onSessionSave;
 };
 
 } // namespace platform

@@ -48,5 +48,6 @@ FormVorn::~FormVorn()
     window.onKeyDown = nullptr;
     window.onResize = nullptr;
     window.onClose = nullptr;
+    window.onSessionSave = nullptr;
     m_platform.audio().onMusicError = nullptr;
 }

@@ -7,17 +7,33 @@ void FormVorn::Form_QueryUnload()
     if (m_bEnded)
         return;
     m_bEnded = true;
+    // A tick waiting at a yield finds its game gone and plays no further.
+    ++m_lGameSerial;
     // A window that never loaded read nothing from the store, so it writes
     // nothing over it.
     if (m_bLoaded) {
         StopOldTimer();
-        // A game that ended less than a second ago still goes into its list.
-        ListFinishedGameNow();
-        SaveName();
-        SaveSettings();
+        SaveEverything();
         StopMusic();
     }
     EndProgram();
+}
+
+void FormVorn::Form_SessionSave()
+{
+    // The session may still be cancelled: the game saves and plays on. The
+    // close that follows a real logout runs the shutdown.
+    if (m_bEnded || !m_bLoaded)
+        return;
+    SaveEverything();
+}
+
+void FormVorn::SaveEverything()
+{
+    // A game that ended less than a second ago still goes into its list.
+    ListFinishedGameNow();
+    SaveName();
+    SaveSettings();
 }
 
 void FormVorn::ExitProgram()
@@ -30,5 +46,7 @@ void FormVorn::EndProgram()
     for (auto *timer : {&Timer1, &TimerBlinkBlock, &TimerLaserBomb, &TimerGameOver,
                         &TimerPlayIntroMusicDelayed, &TimerPlayLevelMusicDelayed})
         (*timer)->setEnabled(false);
+    if (!m_sUnsavedAtEnd.isEmpty())
+        m_platform.showCriticalError(ApplicationName(), m_sUnsavedAtEnd);
     m_platform.endProgram();
 }

@@ -147,6 +147,7 @@ void FormVorn::ConnectEvents()
     window.onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
     window.onResize = [this] { Form_Resize(); };
     window.onClose = [this] { Form_QueryUnload(); };
+    window.onSessionSave = [this] { Form_SessionSave(); };
 
     PictureBg->onMouseDown = [this](int b, int s, int x, int y) { PictureBg_MouseDown(b, s, x, y); };
     PictureBg->onMouseMove = [this](int b, int s, int x, int y) { PictureBg_MouseMove(b, s, x, y); };

@@ -31,8 +31,11 @@ std::int32_t FormVorn::StartDoc(const QString &DocName, bool bURL)
     // until it does, the launch counts as a success, and a late "no program"
     // still shows the fallback window.
     auto result = std::make_shared<std::int32_t>(kLaunched);
-    m_platform.openDocument(DocName, [this, DocName, bURL, result](platform::LaunchOutcome outcome) {
+    const std::weak_ptr<int> alive = m_lifetime;
+    m_platform.openDocument(DocName, [this, alive, DocName, bURL, result](platform::LaunchOutcome outcome) {
         *result = resultCode(outcome);
+        if (alive.expired())
+            return; // the browser answered after the game was gone
         if (bURL && *result == kNoProgram)
             ShowBrowserError(DocName);
     });

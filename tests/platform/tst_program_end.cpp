@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The system ending the program (a signal, the session closing) reaches the
 // game as an event on the user-interface thread, and once the program has
@@ -36,7 +38,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void aSignalBecomesOneRequestOnTheInterfaceThread_data();
     void aSignalBecomesOneRequestOnTheInterfaceThread();
-    void twoSignalsCloseTheMainWindowOnce();
+    void aSecondSignalEndsTheProgramAtOnce_data();
+    void aSecondSignalEndsTheProgramAtOnce();
     void nothingQueuedRunsAfterTheEnd();
     void sigtermRunsTheGamesShutdown();
 };
@@ -68,20 +71,32 @@ void TestProgramEnd::aSignalBecomesOneRequestOnTheInterfaceThread()
     QVERIFY(onInterfaceThread);
 }
 
-void TestProgramEnd::twoSignalsCloseTheMainWindowOnce()
+void TestProgramEnd::aSecondSignalEndsTheProgramAtOnce_data()
 {
-    platform::QtPlatform toolkit;
-    toolkit.showMainWindow();
-    int closes = 0;
-    toolkit.window().onClose = [&] { ++closes; };
+    QTest::addColumn<int>("second");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
 
-    std::raise(SIGTERM);
-    turnUntil([&] { return closes > 0; });
-    std::raise(SIGHUP);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-
-    QCOMPARE(closes, 1);
+// A shutdown that hangs (a sound server that stopped answering, say) can
+// still be ended: the first signal asks, the second one ends. The program
+// here is a child whose event loop never runs, as if stuck.
+void TestProgramEnd::aSecondSignalEndsTheProgramAtOnce()
+{
+    QFETCH(int, second);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        platform::TerminationRequests requests;
+        std::raise(SIGTERM);
+        std::raise(second);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("exit status %1").arg(status)));
+    QCOMPARE(WTERMSIG(status), second);
 }
 
 void TestProgramEnd::nothingQueuedRunsAfterTheEnd()

@@ -41,6 +41,10 @@ private slots:
     void closingDuringAGameDoesNotEndTheGameFirst();
     void aNameBeingTypedIsKeptWhenTheWindowCloses();
     void aWindowThatNeverLoadedStillEnds();
+    void aShutdownAtAYieldEndsTheTickItInterrupts_data();
+    void aShutdownAtAYieldEndsTheTickItInterrupts();
+    void theSessionsSaveRequestSavesAndPlaysOn();
+    void reportsThatArriveAfterTheWindowIsGoneDoNothing();
 };
 
 void TestShutdown::everyWayOutEndsTheProgramOnce_data()
@@ -125,6 +129,88 @@ void TestShutdown::aWindowThatNeverLoadedStillEnds()
     QCOMPARE(game.platform.ends, 1);
     QVERIFY(!game->m_bLoaded);
     QCOMPARE(game.platform.memoryStore().saves, 0);
+}
+
+void TestShutdown::aShutdownAtAYieldEndsTheTickItInterrupts_data()
+{
+    QTest::addColumn<bool>("packing");
+    QTest::newRow("a block reaching its resting row") << false;
+    QTest::newRow("a pack that completes the level") << true;
+}
+
+// Once the store is written nothing of the game may change or sound: no
+// click, no level-up, no timer started again, no new track.
+void TestShutdown::aShutdownAtAYieldEndsTheTickItInterrupts()
+{
+    QFETCH(bool, packing);
+    TestGame game;
+    game.startOnEmptyBoard();
+    if (packing) {
+        game->m_aBoard[3][8] = 0x07;
+        game->m_iState = state::Packing;
+        game->m_iRemoved = kBlocksPerLevel;
+    } else {
+        game.fall(2, 7, 0x13);
+        game->m_aBoard[2][9] = 0x09;
+    }
+    const std::int16_t level = game->m_iLevel;
+    RecordingAudio &audio = game.platform.recorder();
+    std::size_t effectsAtTheEnd = 0;
+    qsizetype musicAtTheEnd = 0;
+    game.platform.atYield(1, [&] {
+        game->ExitProgram();
+        effectsAtTheEnd = audio.effects.size();
+        musicAtTheEnd = audio.music.size();
+    });
+
+    if (packing)
+        game.tick();
+    else
+        game->StepDown();
+
+    QCOMPARE(game.platform.ends, 1);
+    QCOMPARE(audio.effects.size(), effectsAtTheEnd);
+    QCOMPARE(audio.music.mid(musicAtTheEnd), QStringList());
+    QCOMPARE(game->m_iLevel, level);
+    QVERIFY(!game->Timer1->isEnabled());
+}
+
+void TestShutdown::theSessionsSaveRequestSavesAndPlaysOn()
+{
+    TestGame game;
+    game.startOriginalGame();
+    game->m_lScore = 4321;
+    game->gameOver(); // the game over's hand-over to the list is a second away
+
+    game.platform.window().onSessionSave();
+
+    QCOMPARE(game.platform.ends, 0);
+    QVERIFY(!game->m_bEnded);
+    QVERIFY(game.platform.memoryStore().saves > 0);
+    QVERIFY(game.platform.memoryStore().file.contains("Score1=4321\n"));
+    // A logout that goes ahead closes the window, which ends the program.
+    game.platform.window().onClose();
+    QCOMPARE(game.platform.ends, 1);
+}
+
+// The browser or the audio device may answer after the game window is gone.
+void TestShutdown::reportsThatArriveAfterTheWindowIsGoneDoNothing()
+{
+    TestGame game(1, false);
+    game.platform.recorder().answerLater = true;
+    game.platform.recorder().hasDevice = false;
+    game.platform.launchesAnswerLater = true;
+    game.platform.launchOutcomes = {platform::LaunchOutcome::NoProgram};
+    game.load();
+    game->StartDoc(FormVorn::MakerWebAddress(), true);
+    QCOMPARE(game.platform.laterLaunchReports.size(), std::size_t(1));
+    QVERIFY(game.platform.recorder().pendingDeviceAnswer);
+
+    game.form.reset();
+    // Under the address sanitizer a handler reaching the freed window stops here.
+    game.platform.laterLaunchReports.front()();
+    game.platform.recorder().pendingDeviceAnswer(false);
+    QCOMPARE(game.platform.messages.size(), std::size_t(0));
 }
 
 QTEST_MAIN(TestShutdown)

@@ -40,10 +40,17 @@ void MemorySettingsStore::load()
         keptCopy = file;
 }
 
-bool MemorySettingsStore::save()
+bool MemorySettingsStore::saveMerging(const Merge &merge)
 {
-    if (!writable)
+    m_saveError.clear();
+    if (!writable) {
+        m_saveError = failure;
         return false;
+    }
+    if (fileExists && merge) {
+        if (auto onDisk = platform::StoreDocument::parse(file))
+            merge(*onDisk);
+    }
     file = m_document.toBytes();
     fileExists = true;
     ++saves;
@@ -245,8 +252,13 @@ void HeadlessPlatform::openDocument(const QString &address,
 {
     const std::size_t launch = openedDocuments.size();
     openedDocuments.push_back(address);
-    outcome(launch < launchOutcomes.size() ? launchOutcomes[launch]
-                                           : platform::LaunchOutcome::Started);
+    const platform::LaunchOutcome result = launch < launchOutcomes.size()
+                                               ? launchOutcomes[launch]
+                                               : platform::LaunchOutcome::Started;
+    if (launchesAnswerLater)
+        laterLaunchReports.push_back([outcome = std::move(outcome), result] { outcome(result); });
+    else
+        outcome(result);
 }
 
 void HeadlessPlatform::atYield(int n, std::function<void()> action)

@@ -121,11 +121,15 @@ class MemorySettingsStore : public platform::SettingsStore
 {
 public:
     void load() override;
-    bool save() override;
+    bool saveMerging(const Merge &merge) override;
 
+    // The file on disk, which another copy of the game may change between
+    // saves: each save merges it in, as the real store does.
     QByteArray file;
     bool fileExists = false;
     bool writable = true;
+    // The reason a save reports while the store is not writable.
+    QString failure = QStringLiteral("/home/player/.config/ZonkoFlarq: Permission denied");
     int saves = 0;
     QByteArray keptCopy;
 };
@@ -315,9 +319,13 @@ public:
     platform::Label *label(platform::Dialog &dialog, const QString &text) const;
 
     // Addresses handed to the default programs, and how the next launches
-    // end, in order (Started once they run out). Outcomes are reported at once.
+    // end, in order (Started once they run out). Outcomes are reported at
+    // once, or kept in laterLaunchReports for the test to run when
+    // launchesAnswerLater is set.
     std::vector<QString> openedDocuments;
     std::vector<platform::LaunchOutcome> launchOutcomes;
+    bool launchesAnswerLater = false;
+    std::vector<std::function<void()>> laterLaunchReports;
     // How often the program was ended.
     int ends = 0;
     // The caption paths of every menu command (an item with no items of its

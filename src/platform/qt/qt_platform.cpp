@@ -48,6 +48,10 @@ protected:
 QtPlatform::QtPlatform()
 {
     m_termination.onRequested = [this] { m_window.closing(); };
+    m_termination.onSaveRequested = [this] {
+        if (m_window.onSessionSave)
+            m_window.onSessionSave();
+    };
 }
 QtPlatform::~QtPlatform() = default;
 

@@ -24,6 +24,13 @@ std::atomic<int> s_wakeFd{-1};
 void handOver(int)
 {
     const int savedErrno = errno;
+    // The next signal takes its default action and ends the program, even
+    // while the user-interface thread is stuck. sigaction is safe here.
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (const int number : kSignals)
+        sigaction(number, &byDefault, nullptr);
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(s_wakeFd.load(), &byte, 1);
     errno = savedErrno;
@@ -49,9 +56,13 @@ TerminationRequests::TerminationRequests()
         sigaction(kSignals[i], &action, &m_previous[i]);
 
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        // Saving is all the session asks of us; the program ends right after.
-        QObject::connect(app, &QGuiApplication::commitDataRequest, this,
-                         [this](QSessionManager &) { request(); });
+        // Saving is all the session asks of us here: it may yet be
+        // cancelled, and a logout that goes ahead closes the window.
+        QObject::connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+            qCDebug(lcPlatform) << "the session asks for the user's data";
+            if (onSaveRequested)
+                onSaveRequested();
+        });
     }
 }
 

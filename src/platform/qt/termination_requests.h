@@ -10,10 +10,12 @@ class QSocketNotifier;
 
 namespace platform {
 
-// The system asking the program to end: SIGTERM, SIGINT or SIGHUP, or the
-// desktop session ending. Each request arrives as an event on the
-// user-interface thread; the signal handler itself only writes one byte
-// into a pipe that this object watches.
+// The system asking the program to end: SIGTERM, SIGINT or SIGHUP. Each
+// request arrives as an event on the user-interface thread; the signal
+// handler itself only writes one byte into a pipe that this object watches.
+// After the first signal the next one ends the program at once, so a
+// shutdown that hangs can still be ended. The desktop session asking for
+// the user's data before it ends is a request to save, not to end.
 class TerminationRequests : public QObject
 {
 public:
@@ -21,6 +23,7 @@ public:
     ~TerminationRequests() override;
 
     std::function<void()> onRequested;
+    std::function<void()> onSaveRequested;
 
 private:
     void drainPipe();
