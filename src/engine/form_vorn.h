@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "settings/form_top_ten.h"
 #include "settings/high_score_entry.h"
+#include "settings/score_merge.h"
 
 #include <QString>
 
@@ -52,6 +53,9 @@ public:
     // the program): stop the loop, keep a pending name, write the store,
     // stop the music, end. Only the first call does anything.
     void Form_QueryUnload();
+    // The desktop session asks for the player's data before it ends: saved,
+    // and the game plays on (the session may yet be cancelled).
+    void Form_SessionSave();
     // The Exit command: the same shutdown as closing the main window.
     void ExitProgram();
     void ShowInstructions();
@@ -279,7 +283,12 @@ public:
 
     // ---- settings: stored options, high-score lists and window (settings/) ----
     void LoadSettings();
-    void SaveSettings();
+    // False when the store could not be written; the player is told once a
+    // run, and the game goes on.
+    bool SaveSettings();
+    void ReportFailedSave(const QString &reason);
+    bool m_bSaveFailureSaid = false;
+    QString m_sUnsavedAtEnd; // the failure to tell at the end of the shutdown
     // The score server's host and the player's own address: read at
     // start-up and written back at shutdown, used for nothing else.
     QString WebServer;
@@ -298,6 +307,14 @@ public:
     std::int32_t ScoreChecksum(std::int16_t slot) const;
     void ReadHighScores();
     void WriteHighScores();
+    // Another running copy's saved lists merged into ours, while a save
+    // holds the store.
+    void MergeStoredLists(const platform::StoreDocument &onDisk);
+    highscores::List ListOf(std::int32_t mode) const;
+    void SetList(std::int32_t mode, const highscores::List &list);
+    // A list cleared since the last save overwrites the stored one instead
+    // of being merged with it, per game mode.
+    std::array<bool, 2> m_aListCleared{};
     // A finished game still waiting for its hand-over to the list is listed
     // at once, named "anon": a new game or the shutdown will not wait for it.
     void ListFinishedGameNow();
@@ -423,6 +440,8 @@ private:
     void ConnectMenu();
     // The end of the shutdown: no timer of the game fires again.
     void EndProgram();
+    // Lists a finished game, stores a pending name and writes the store.
+    void SaveEverything();
     // The shell's and the web links' windows, made once, hidden.
     void CreateSplash();
     // Decoding the picture takes a while: it may follow the splash's showing,
@@ -452,4 +471,8 @@ private:
     void StartUpScreenStep();
 
     platform::Platform &m_platform;
+    // Handed as a weak pointer to callbacks the platform may run after the
+    // window is gone (a launcher's report, the audio device's answer): once
+    // it has expired they do nothing.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -14,14 +15,24 @@ namespace platform {
 class SettingsStore
 {
 public:
+    // Runs while a save holds the store for itself, with what another
+    // running copy of the game may have saved since this one read it: the
+    // values both copies keep (the score lists) are merged in here.
+    using Merge = std::function<void(const StoreDocument &onDisk)>;
+
     virtual ~SettingsStore() = default;
 
     // Reads what is stored. A store that cannot be read counts as empty;
     // a damaged one is kept aside before anything is written over it.
     virtual void load() = 0;
-    // Writes every value at once. False when that failed; whatever was on
-    // disk before is then still there, unchanged.
-    virtual bool save() = 0;
+    // Writes every value at once, after merge has seen the store on disk
+    // (only when one of ours is there). False when that failed, with the
+    // reason in saveError(); whatever was on disk before is then still
+    // there, unchanged.
+    virtual bool saveMerging(const Merge &merge) = 0;
+    bool save() { return saveMerging({}); }
+    // Why the last save failed: the path and the system's reason.
+    const QString &saveError() const { return m_saveError; }
 
     std::optional<QString> value(const QString &section, const QString &key) const
     {
@@ -34,6 +45,7 @@ public:
 
 protected:
     StoreDocument m_document;
+    QString m_saveError;
 };
 
 } // namespace platform

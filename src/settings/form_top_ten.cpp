@@ -1,5 +1,6 @@
 #include "engine/form_vorn.h"
 #include "platform/input_codes.h"
+#include "settings/clean_name.h"
 #include "settings/twips.h"
 #include "shell/dialog_design.h"
 #include "shell/room_for_text.h"
@@ -30,7 +31,6 @@ constexpr int kEndLevelLeft = 2640;
 constexpr int kEndLevelRight = 3045;
 // The name box sits this far above the name cell it covers, in pixels.
 constexpr int kNameBoxRise = 2;
-constexpr int kMaxNameLength = 12;
 // The buttons: Clear List at the left, OK at the right, both ending at the
 // same height, and the margin they keep from the window's left edge.
 constexpr int kClearLeft = 90;
@@ -107,7 +107,7 @@ void FormVorn::CreateFormTopTen()
 
     f.TextInput = m_platform.createTextBox(client, false);
     f.TextInput->setGeometry(px(90), px(kRowTops[0]), px(1440), px(285));
-    f.TextInput->setMaxLength(kMaxNameLength);
+    f.TextInput->setMaxLength(highscores::kMaxNameLength);
     f.TextInput->hide();
 
     f.Command2 = m_platform.createButton(client);

@@ -1,6 +1,10 @@
 #include "engine/form_vorn.h"
+#include "settings/clean_name.h"
 #include "settings/score_date.h"
+#include "settings/score_merge.h"
 #include "settings/stored_text.h"
+
+#include <functional>
 
 namespace {
 
@@ -8,6 +12,7 @@ using highscores::kPositions;
 using highscores::slotOf;
 
 const QString kScores = QStringLiteral("Scores");
+const QString kAnon = QStringLiteral("anon");
 
 // The checksum's constants; the same ones write and check every entry.
 constexpr std::int32_t kModulus = 97;
@@ -22,14 +27,57 @@ std::int32_t wrapped(std::int64_t value)
     return std::int32_t(std::uint32_t(std::uint64_t(value)));
 }
 
-HighScoreEntry listEntry(std::int32_t score)
+std::int32_t checksumOf(const HighScoreEntry &entry, int slot)
 {
-    return {QStringLiteral("Zonko Flarq"), score, 1, 1, scoredate::kListDefault, 0};
+    // The remainder has the sign of the score.
+    std::int32_t v = wrapped(std::int64_t(entry.score) + entry.score % kModulus);
+    v = wrapped(std::int64_t(v) + entry.startLevel + entry.endLevel);
+    v = wrapped(std::int64_t(v) + (slot <= kPositions ? kOriginalList : kPuzzleList));
+    return wrapped(std::int64_t(kMultiplier) * v + kAddend);
+}
+
+HighScoreEntry listEntry(std::int32_t score, int slot)
+{
+    HighScoreEntry entry{QStringLiteral("Zonko Flarq"), score, 1, 1, scoredate::kListDefault, 0};
+    entry.checksum = checksumOf(entry, slot);
+    return entry;
 }
 
 QString key(const char *name, int slot)
 {
     return QLatin1String(name) + QString::number(slot);
+}
+
+// A stored value of the Scores section, by key.
+using StoredScores = std::function<std::optional<QString>(const QString &key)>;
+
+// One mode's list as stored. An entry whose checksum does not match (its
+// score or levels were edited) is dropped, the entries below it move up,
+// and the end of the list is filled with entries scoring 10.
+highscores::List readList(const StoredScores &stored, std::int32_t mode)
+{
+    highscores::List list{};
+    int kept = 0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const int n = slotOf(mode, position);
+        // A value that is absent, or not a number its field can hold, is
+        // read as the list's own; the checksum then tells whether the entry
+        // still stands.
+        auto text = [&](const char *name) { return stored(key(name, n)).value_or(QString()); };
+        HighScoreEntry entry;
+        entry.score = storedtext::wholeNumberOf<std::int32_t>(text("Score")).value_or(110 - 10 * position);
+        entry.name = highscores::cleanName(stored(key("Name", n)).value_or(QStringLiteral("Zonko Flarq")));
+        entry.startLevel = storedtext::wholeNumberOf<std::int16_t>(text("StartLevel")).value_or(1);
+        entry.endLevel = storedtext::wholeNumberOf<std::int16_t>(text("EndLevel")).value_or(1);
+        entry.date = scoredate::fromText(text("Date")).value_or(scoredate::kListDefault);
+        const int slot = slotOf(mode, kept + 1);
+        entry.checksum = storedtext::wholeNumberOf<std::int32_t>(text("ChkSum")).value_or(checksumOf(entry, slot));
+        if (checksumOf(entry, slot) == entry.checksum)
+            list[std::size_t(kept++)] = entry;
+    }
+    for (int position = kept + 1; position <= kPositions; ++position)
+        list[std::size_t(position - 1)] = listEntry(10, slotOf(mode, position));
+    return list;
 }
 
 } // namespace
@@ -38,12 +86,7 @@ std::int32_t FormVorn::ScoreChecksum(std::int16_t slot) const
 {
     if (slot < 1 || slot > highscores::kSlots)
         return 0;
-    const HighScoreEntry &entry = m_HighScores[std::size_t(slot)];
-    // The remainder has the sign of the score.
-    std::int32_t v = wrapped(std::int64_t(entry.score) + entry.score % kModulus);
-    v = wrapped(std::int64_t(v) + entry.startLevel + entry.endLevel);
-    v = wrapped(std::int64_t(v) + (slot <= kPositions ? kOriginalList : kPuzzleList));
-    return wrapped(std::int64_t(kMultiplier) * v + kAddend);
+    return checksumOf(m_HighScores[std::size_t(slot)], slot);
 }
 
 std::int32_t FormVorn::BestListedScore() const
@@ -51,58 +94,67 @@ std::int32_t FormVorn::BestListedScore() const
     return m_HighScores[std::size_t(slotOf(GameMode, 1))].score;
 }
 
-// Each list on its own: an entry whose checksum does not match (its score
-// or levels were edited) is dropped, the entries below it move up, and
-// the end of the list is filled with entries scoring 10.
+highscores::List FormVorn::ListOf(std::int32_t mode) const
+{
+    highscores::List list{};
+    for (int p = 1; p <= kPositions; ++p)
+        list[std::size_t(p - 1)] = m_HighScores[std::size_t(slotOf(mode, p))];
+    return list;
+}
+
+void FormVorn::SetList(std::int32_t mode, const highscores::List &list)
+{
+    for (int p = 1; p <= kPositions; ++p)
+        m_HighScores[std::size_t(slotOf(mode, p))] = list[std::size_t(p - 1)];
+}
+
 void FormVorn::ReadHighScores()
 {
-    platform::SettingsStore &store = m_platform.settingsStore();
-    for (std::int32_t mode : {0, 1}) {
-        int dropped = 0;
-        for (int position = 1; position <= kPositions; ++position) {
-            const int n = slotOf(mode, position);
-            const auto s = std::int16_t(n - dropped);
-            HighScoreEntry &entry = m_HighScores[std::size_t(s)];
-            // A value that is absent, or not a number its field can hold,
-            // is read as the list's own; the checksum then tells whether the
-            // entry still stands.
-            auto text = [&](const char *name) { return store.value(kScores, key(name, n)); };
-            entry.score = storedtext::wholeNumberOf<std::int32_t>(text("Score").value_or(QString()))
-                              .value_or(110 - 10 * position);
-            entry.name = text("Name").value_or(QStringLiteral("Zonko Flarq"));
-            entry.startLevel = storedtext::wholeNumberOf<std::int16_t>(
-                                   text("StartLevel").value_or(QString()))
-                                   .value_or(1);
-            entry.endLevel = storedtext::wholeNumberOf<std::int16_t>(
-                                 text("EndLevel").value_or(QString()))
-                                 .value_or(1);
-            entry.date = scoredate::fromText(text("Date").value_or(QString()))
-                             .value_or(scoredate::kListDefault);
-            entry.checksum = storedtext::wholeNumberOf<std::int32_t>(
-                                 text("ChkSum").value_or(QString()))
-                                 .value_or(ScoreChecksum(s));
-            if (ScoreChecksum(s) != entry.checksum)
-                ++dropped;
-        }
-        for (int position = kPositions + 1 - dropped; position <= kPositions; ++position) {
-            const auto s = std::int16_t(slotOf(mode, position));
-            m_HighScores[std::size_t(s)] = listEntry(10);
-            m_HighScores[std::size_t(s)].checksum = ScoreChecksum(s);
-        }
-    }
+    const platform::SettingsStore &store = m_platform.settingsStore();
+    for (std::int32_t mode : {0, 1})
+        SetList(mode, readList([&store](const QString &name) { return store.value(kScores, name); }, mode));
 }
 
 void FormVorn::WriteHighScores()
 {
     platform::SettingsStore &store = m_platform.settingsStore();
+    const int pendingSlot = CurrentPosition > 0 ? slotOf(GameMode, CurrentPosition) : 0;
     for (int n = 1; n <= highscores::kSlots; ++n) {
-        const HighScoreEntry &entry = m_HighScores[std::size_t(n)];
+        HighScoreEntry entry = m_HighScores[std::size_t(n)];
+        // A game whose name is still being typed is on disk as "anon"
+        // already; the typed name replaces it when it is stored.
+        if (n == pendingSlot) {
+            entry.name = kAnon;
+            entry.checksum = checksumOf(entry, n);
+        }
         store.setValue(kScores, key("Name", n), entry.name);
         store.setValue(kScores, key("Score", n), storedtext::number(entry.score));
         store.setValue(kScores, key("StartLevel", n), storedtext::number(entry.startLevel));
         store.setValue(kScores, key("EndLevel", n), storedtext::number(entry.endLevel));
         store.setValue(kScores, key("Date", n), scoredate::toText(entry.date));
         store.setValue(kScores, key("ChkSum", n), storedtext::number(entry.checksum));
+    }
+}
+
+void FormVorn::MergeStoredLists(const platform::StoreDocument &onDisk)
+{
+    for (std::int32_t mode : {0, 1}) {
+        // A list cleared since the last save is written as it is.
+        if (m_aListCleared[std::size_t(mode)])
+            continue;
+        const highscores::List theirs = readList(
+            [&onDisk](const QString &name) { return onDisk.value(kScores, name); }, mode);
+        std::int16_t pending = mode == GameMode ? CurrentPosition : std::int16_t(0);
+        SetList(mode, highscores::mergeLists(ListOf(mode), theirs, pending));
+        if (mode == GameMode)
+            CurrentPosition = pending;
+    }
+    WriteHighScores();
+    // The other copy's best may now lead the list; a running game that has
+    // passed it keeps showing its own score.
+    if (BestListedScore() > m_lBestScore) {
+        m_lBestScore = BestListedScore();
+        ShowFigure(*LabelHiScore, m_lBestScore);
     }
 }
 
@@ -138,8 +190,9 @@ void FormVorn::StoreName(const QString &typed)
 {
     const auto slot = std::int16_t(slotOf(GameMode, CurrentPosition));
     HighScoreEntry &entry = m_HighScores[std::size_t(slot)];
-    // Taken as typed, blanks and all.
-    entry.name = typed.isEmpty() ? QStringLiteral("anon") : typed;
+    // Nothing left of the name once it is cleaned counts as no name.
+    const QString name = highscores::cleanName(typed);
+    entry.name = name.isEmpty() ? kAnon : name;
     entry.checksum = ScoreChecksum(slot);
     ShowStoredName(CurrentPosition);
     CurrentPosition = 0;
@@ -148,10 +201,10 @@ void FormVorn::StoreName(const QString &typed)
 void FormVorn::ClearAllScores()
 {
     for (int p = 1; p <= kPositions; ++p) {
-        const auto slot = std::int16_t(slotOf(GameMode, p));
-        m_HighScores[std::size_t(slot)] = listEntry(110 - 10 * p);
-        m_HighScores[std::size_t(slot)].checksum = ScoreChecksum(slot);
+        const int slot = slotOf(GameMode, p);
+        m_HighScores[std::size_t(slot)] = listEntry(110 - 10 * p, slot);
     }
+    m_aListCleared[std::size_t(GameMode)] = true;
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
 }
@@ -161,6 +214,11 @@ void FormVorn::EnterFinishedGame()
     if (m_lFinishedScore <= 0)
         return;
     SaveScore();
+    // On disk at once, as "anon", before the name box opens: whatever
+    // happens to the window, at most the name is lost. Another copy's
+    // better games may push it out of the list here.
+    if (CurrentPosition > 0)
+        SaveSettings();
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
 }

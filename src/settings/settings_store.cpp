@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "engine/max_level.h"
 #include "render/minimum_window_size.h"
 #include "settings/stored_text.h"
 #include "settings/twips.h"
@@ -77,9 +78,12 @@ void FormVorn::LoadSettings()
     CheckAudioDevice();
 
     m_bFirstTime = options.flag(QStringLiteral("FirstTime"), true);
-    // Any start level from 1 up is played (the levels beyond the speed
-    // tables keep their last speed); 0 and below are not levels.
-    const std::function<bool(std::int16_t)> isLevel = [](std::int16_t level) { return level >= 1; };
+    // Any level from 1 to the top is played (the levels beyond the speed
+    // tables keep their last speed); 0 and below are not levels, and one
+    // above the top could not be counted up from.
+    const std::function<bool(std::int16_t)> isLevel = [](std::int16_t level) {
+        return level >= 1 && level <= kMaxLevel;
+    };
     m_iStartLevel = options.number<std::int16_t>(QStringLiteral("StartLevel"), 1, isLevel);
     StartLevelPuzzle = options.number<std::int16_t>(QStringLiteral("StartLevelPuzzle"), 1, isLevel);
     m_iMaxLevelPuzzle = options.number<std::int16_t>(QStringLiteral("MaxLevelPuzzle"), 1, isLevel);
@@ -149,7 +153,7 @@ void FormVorn::LoadSettings()
     StartNewTimer(0);
 }
 
-void FormVorn::SaveSettings()
+bool FormVorn::SaveSettings()
 {
     platform::SettingsStore &store = m_platform.settingsStore();
     auto option = [&store](const QString &key, const QString &text) {
@@ -180,5 +184,26 @@ void FormVorn::SaveSettings()
     option(QStringLiteral("InitMaximized"),
            storedtext::yesNo(window.isMaximized() && !window.isMinimized()));
 
-    store.save();
+    const bool saved = store.saveMerging(
+        [this](const platform::StoreDocument &onDisk) { MergeStoredLists(onDisk); });
+    if (!saved) {
+        ReportFailedSave(store.saveError());
+        return false;
+    }
+    m_aListCleared = {};
+    return true;
+}
+
+void FormVorn::ReportFailedSave(const QString &reason)
+{
+    // Said once a run: the store logs every failure.
+    if (m_bSaveFailureSaid)
+        return;
+    m_bSaveFailureSaid = true;
+    const QString message = QStringLiteral("Your scores and options could not be saved: ") + reason;
+    // During the shutdown the box waits until nothing of the game runs.
+    if (m_bEnded)
+        m_sUnsavedAtEnd = message;
+    else
+        m_platform.showCriticalError(ApplicationName(), message);
 }

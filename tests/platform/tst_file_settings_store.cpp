@@ -74,6 +74,11 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void nothingIsWrittenBeforeTheStoreWasRead();
     void theUsersStoreLivesInTheConfigFolder();
+    void theConfigFolderFollowsTheXdgRules_data();
+    void theConfigFolderFollowsTheXdgRules();
+    void aFailedSaveSaysWhereAndWhy_data();
+    void aFailedSaveSaysWhereAndWhy();
+    void aSaveMergesWhatAnotherCopySaved();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -202,6 +207,101 @@ void FileSettingsStoreTest::theUsersStoreLivesInTheConfigFolder()
 {
     qputenv("XDG_CONFIG_HOME", m_folder->path().toUtf8());
     QCOMPARE(FileSettingsStore::userStorePath(), m_path);
+}
+
+void FileSettingsStoreTest::theConfigFolderFollowsTheXdgRules_data()
+{
+    QTest::addColumn<QString>("xdgConfigHome");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("XDG_CONFIG_HOME") << "/srv/cfg/" << "/home/ada" << "/srv/cfg";
+    QTest::newRow("no XDG_CONFIG_HOME") << "" << "/home/ada" << "/home/ada/.config";
+    // A relative one would make the store follow the working folder.
+    QTest::newRow("a relative XDG_CONFIG_HOME is ignored") << "cfg" << "/home/ada" << "/home/ada/.config";
+    QTest::newRow("a dot XDG_CONFIG_HOME is ignored") << "./" << "/home/ada" << "/home/ada/.config";
+}
+
+void FileSettingsStoreTest::theConfigFolderFollowsTheXdgRules()
+{
+    QFETCH(QString, xdgConfigHome);
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+    QCOMPARE(FileSettingsStore::configFolder(xdgConfigHome, home), folder);
+}
+
+void FileSettingsStoreTest::aFailedSaveSaysWhereAndWhy_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file where the folder belongs") << "file for folder" << "Not a directory";
+    QTest::newRow("a folder where the store belongs") << "folder for store" << "Is a directory";
+    QTest::newRow("the folder a dangling link") << "dangling link" << "File exists";
+    QTest::newRow("a full disk") << "full disk" << "File too large";
+    QTest::newRow("a read-only folder") << "read-only" << "Permission denied";
+}
+
+void FileSettingsStoreTest::aFailedSaveSaysWhereAndWhy()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, reason);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QByteArray old;
+    if (setUp == QLatin1String("file for folder")) {
+        m_path = folder + QStringLiteral("/inner/ZonkoFlarq.ini");
+        write(folder + QStringLiteral("/inner"), "not a folder");
+    } else if (setUp == QLatin1String("folder for store")) {
+        QVERIFY(QDir().mkpath(m_path));
+    } else if (setUp == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(m_folder->filePath(QStringLiteral("gone")), folder));
+    } else {
+        old = "[Options]\nSound=Yes\n";
+        write(m_path, old);
+    }
+    if (setUp == QLatin1String("read-only")) {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    FileSettingsStore store(m_path);
+    store.load();
+    store.setValue(QStringLiteral("Scores"), QStringLiteral("Name1"), QString(200, QChar(u'x')));
+    bool saved = true;
+    if (setUp == QLatin1String("full disk")) {
+        const FileSizeLimit fullDisk(32);
+        saved = store.save();
+    } else {
+        saved = store.save();
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY(!saved);
+    QVERIFY2(store.saveError().contains(reason), qPrintable(store.saveError()));
+    QVERIFY2(store.saveError().startsWith(m_folder->path()), qPrintable(store.saveError()));
+    if (!old.isEmpty()) {
+        QCOMPARE(contents(m_path), old);
+        QVERIFY(othersBeside(m_path).isEmpty());
+    }
+}
+
+void FileSettingsStoreTest::aSaveMergesWhatAnotherCopySaved()
+{
+    FileSettingsStore mine(m_path);
+    mine.load();
+    FileSettingsStore other(m_path);
+    other.load();
+    other.setValue(QStringLiteral("Scores"), QStringLiteral("Name1"), QStringLiteral("Bob"));
+    QVERIFY(other.save());
+
+    std::optional<QString> seen;
+    mine.setValue(QStringLiteral("Options"), QStringLiteral("Sound"), QStringLiteral("No"));
+    QVERIFY(mine.saveMerging([&](const platform::StoreDocument &onDisk) {
+        seen = onDisk.value(QStringLiteral("Scores"), QStringLiteral("Name1"));
+        mine.setValue(QStringLiteral("Scores"), QStringLiteral("Name2"), *seen);
+    }));
+    QCOMPARE(seen, QStringLiteral("Bob"));
+    QCOMPARE(contents(m_path), QByteArray("[Options]\nSound=No\n\n[Scores]\nName2=Bob\n"));
+    QVERIFY(othersBeside(m_path).isEmpty()); // the lock is gone with the save
 }
 
 QTEST_GUILESS_MAIN(FileSettingsStoreTest)

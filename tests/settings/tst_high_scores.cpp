@@ -1,6 +1,10 @@
+#include "platform/input_codes.h"
 #include "platform/store_document.h"
+#include "settings/clean_name.h"
 #include "settings/score_date.h"
 #include "test_game.h"
+
+#include <QFile>
 
 #include <QtTest>
 
@@ -64,6 +68,14 @@ private slots:
     void aNewGameWithinASecondOfGameOverListsTheFinishedGame();
     void anExitWithinASecondOfGameOverListsTheFinishedGame();
     void clearingAListLeavesTheOtherOne();
+    void theGoldenStoreLoadsAsListed_data();
+    void theGoldenStoreLoadsAsListed();
+    void namesAreCleaned_data();
+    void namesAreCleaned();
+    void namesAreCleanedWhenTypedAndWhenRead();
+    void aListedGameIsOnDiskBeforeTheNameBoxOpens();
+    void aFailedSaveIsSaidOnceAndTheGamePlaysOn();
+    void aSaveThatFailsAtShutdownIsSaidOnceTheGameHasStopped();
 };
 
 void HighScoresTest::anEmptyStoreGivesBothListsTheirOwnEntries()
@@ -146,8 +158,9 @@ void HighScoresTest::aNameLeftEmptyIsAnonAndStoredAtOnce()
     QCOMPARE(document->value(kScores, QStringLiteral("Name12")), QStringLiteral("anon"));
     QCOMPARE(document->value(kScores, QStringLiteral("Score12")), QStringLiteral("95"));
 
+    const int saves = game.platform.memoryStore().saves;
     game->SaveName(); // nothing pending: nothing changes
-    QCOMPARE(game.platform.memoryStore().saves, 1);
+    QCOMPARE(game.platform.memoryStore().saves, saves);
 }
 
 void HighScoresTest::entriesEditedByHandAreDropped_data()
@@ -193,10 +206,10 @@ void HighScoresTest::aNameChangedByHandStays()
 
 void HighScoresTest::entriesComeBackAtTheNextStart()
 {
-    const QString name = QStringLiteral("O'Neil = \"Bob\" [x]; 100%\\\nZoë 名前 ") + QString(200, u'x');
+    const QString name = QStringLiteral("O'N=\"B\";\\ë");
     TestGame first;
     finishGame(first, 250, 3, 8);
-    first->m_HighScores[11].name = name; // names are not checked
+    first->m_HighScores[11].name = name; // not the checksum's business
     first->SaveSettings();
 
     TestGame next(1, false);
@@ -275,6 +288,180 @@ void HighScoresTest::clearingAListLeavesTheOtherOne()
     QCOMPARE(game->m_HighScores[11].checksum, game->ScoreChecksum(11));
     QCOMPARE(game->m_HighScores[1].score, 300);
     QCOMPARE(game->LabelHiScore->text(), QStringLiteral("100"));
+}
+
+void HighScoresTest::theGoldenStoreLoadsAsListed_data()
+{
+    QTest::addColumn<int>("gameMode");
+    QTest::newRow("original game") << 0;
+    QTest::newRow("puzzle game") << 1;
+}
+
+// A committed store, every value literal: a change to the checksum, to how
+// dates or numbers are read, drops or changes entries players already have.
+void HighScoresTest::theGoldenStoreLoadsAsListed()
+{
+    QFETCH(int, gameMode);
+    struct Listed
+    {
+        const char *name;
+        std::int32_t score;
+        std::int16_t startLevel, endLevel;
+        const char *date;
+        std::int32_t checksum;
+    };
+    const Listed golden[20] = {
+        {"Ada", 48210, 1, 9, "2023-11-02T19:04:37", 1893748},
+        {"Ben Ohr", 30115, 3, 8, "2024-01-15T08:30:00", 1334198},
+        {"Zoë", 22890, 1, 6, "2022-06-30T00:00:00", 1111649},
+        {"anon", 15000, 5, 7, "2024-02-29T23:59:59", 866191},
+        {"Kai", 9120, 2, 4, "2021-12-24T12:00:01", 681865},
+        {"Lu", 5005, 1, 3, "2020-05-05T05:05:05", 555974},
+        {"Mo", 777, 1, 2, "2019-07-07T07:07:07", 423108},
+        {"Zonko Flarq", 40, 1, 1, "1990-01-01T00:00:00", 401439},
+        {"Zonko Flarq", 30, 1, 1, "1990-01-01T00:00:00", 400819},
+        {"Zonko Flarq", 20, 1, 1, "1990-01-01T00:00:00", 400199},
+        {"Quinn", 2147483647, 999, 999, "2025-03-01T10:11:12", -2146902409},
+        {"Rae", 123456, 12, 40, "2024-08-08T18:18:18", 4348297},
+        {"Sol", 65536, 1, 25, "2023-03-03T03:03:03", 2551630},
+        {"Tam", 32767, 7, 19, "2022-02-02T22:22:22", 1536318},
+        {"Uma", 1000, 1, 5, "2021-01-01T00:00:01", 549433},
+        {"Vic", 500, 2, 3, "2020-10-10T10:10:10", 533437},
+        {"Wes", 97, 1, 2, "2018-09-09T09:09:09", 520417},
+        {"Xia", 96, 1, 1, "2017-04-04T16:20:00", 523331},
+        {"Yuri", 11, 1, 1, "2016-06-06T06:06:06", 518061},
+        {"Zonko Flarq", 10, 1, 1, "1990-01-01T00:00:00", 517999},
+    };
+    QFile file(QStringLiteral(ZONKO_SOURCE_DIR "/tests/settings/golden_store.ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    TestGame game(1, false);
+    game.loadOver("[Options]\ngameMode=" + QByteArray::number(gameMode) + "\n" + file.readAll());
+
+    for (int slot = 1; slot <= 20; ++slot) {
+        const Listed &listed = golden[slot - 1];
+        const HighScoreEntry &entry = game->m_HighScores[std::size_t(slot)];
+        QCOMPARE(entry.name, QString::fromUtf8(listed.name));
+        QCOMPARE(entry.score, listed.score);
+        QCOMPARE(entry.startLevel, listed.startLevel);
+        QCOMPARE(entry.endLevel, listed.endLevel);
+        QCOMPARE(scoredate::toText(entry.date), QLatin1String(listed.date));
+        QCOMPARE(entry.checksum, listed.checksum);
+        QCOMPARE(game->ScoreChecksum(std::int16_t(slot)), listed.checksum);
+    }
+    QCOMPARE(game->LabelHiScore->text(), gameMode == 0 ? QStringLiteral("48210") : QStringLiteral("2147483647"));
+    game->ShowTopTen(-1);
+    QCOMPARE(game->FormTopTen->LabelName[0]->text(), gameMode == 0 ? QStringLiteral("Ada") : QStringLiteral("Quinn"));
+}
+
+void HighScoresTest::namesAreCleaned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kept");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("a plain name") << QStringLiteral("Ada") << QStringLiteral("Ada");
+    QTest::newRow("controls, a tab and a line break")
+        << QStringLiteral("A\nd\ta\x01\x7f") << QStringLiteral("Ada");
+    QTest::newRow("bidi overrides, isolates and zero-width")
+        << QStringLiteral("\u202Eevil\u202C\u2066x\u2069\u200B\uFEFF") << QStringLiteral("evilx");
+    QTest::newRow("line and paragraph separators become spaces")
+        << QStringLiteral("Ann\u2028Lee\u2029Bo") << QStringLiteral("Ann Lee Bo");
+    QTest::newRow("blanks at the ends") << QStringLiteral("  Bo  ") << QStringLiteral("Bo");
+    QTest::newRow("only invisibles") << QStringLiteral("\u2028\t\u202E ") << QString();
+    QTest::newRow("thirteen letters") << QStringLiteral("ABCDEFGHIJKLM") << QStringLiteral("ABCDEFGHIJKL");
+    QTest::newRow("ten letters and an emoji fill twelve")
+        << QStringLiteral("ABCDEFGHIJ") + emoji << QStringLiteral("ABCDEFGHIJ") + emoji;
+    QTest::newRow("eleven letters and an emoji: no half pair")
+        << QStringLiteral("ABCDEFGHIJK") + emoji << QStringLiteral("ABCDEFGHIJK");
+    QTest::newRow("a mark is not cut from its letter")
+        << QStringLiteral("ABCDEFGHIJKe\u0301") << QStringLiteral("ABCDEFGHIJK");
+    QTest::newRow("a lone half pair") << QStringLiteral("A\xD800" "B") << QStringLiteral("AB");
+    QTest::newRow("a cut before blanks") << QStringLiteral("ABCDEFGHIJK   Z") << QStringLiteral("ABCDEFGHIJK");
+}
+
+void HighScoresTest::namesAreCleaned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    QCOMPARE(highscores::cleanName(name), kept);
+}
+
+void HighScoresTest::namesAreCleanedWhenTypedAndWhenRead()
+{
+    TestGame game;
+    game.platform.whileDialogOpen = [&](HeadlessDialog &list) {
+        auto *box = game.platform.controlsOn<platform::TextBox>(list.client()).front();
+        box->type(QStringLiteral("\u202E Ann\u2028Lee"));
+        list.pressKey(platform::key::Enter);
+    };
+    finishGame(game, 95);
+    QCOMPARE(game->m_HighScores[12].name, QStringLiteral("Ann Lee"));
+
+    // A name put into the store by hand: a megabyte, and a line break.
+    TestGame next(1, false);
+    next.loadOver(editedStore({{QStringLiteral("Name1"), QString(1000000, u'x')},
+                               {QStringLiteral("Name11"), QStringLiteral("two\nlines")}}));
+    QCOMPARE(next->m_HighScores[1].name, QString(12, u'x'));
+    QCOMPARE(next->m_HighScores[11].name, QStringLiteral("twolines"));
+}
+
+// Losing the display while the name box is open loses the name at most.
+void HighScoresTest::aListedGameIsOnDiskBeforeTheNameBoxOpens()
+{
+    TestGame game;
+    std::optional<QString> nameOnDisk;
+    game.platform.whileDialogOpen = [&](HeadlessDialog &) {
+        const auto document = platform::StoreDocument::parse(game.platform.memoryStore().file);
+        QVERIFY(document);
+        nameOnDisk = document->value(kScores, QStringLiteral("Name12"));
+        QCOMPARE(document->value(kScores, QStringLiteral("Score12")), QStringLiteral("95"));
+        game.platform.controlsOn<platform::TextBox>(game->FormTopTen->window->client())
+            .front()->type(QStringLiteral("Cy"));
+    };
+    finishGame(game, 95);
+    QCOMPARE(nameOnDisk, QStringLiteral("anon"));
+    // A crash now: the next start lists the game under its typed name.
+    TestGame next(1, false);
+    next.loadOver(game.platform.memoryStore().file);
+    QCOMPARE(next->m_HighScores[12].name, QStringLiteral("Cy"));
+    QCOMPARE(next->m_HighScores[12].score, 95);
+}
+
+void HighScoresTest::aFailedSaveIsSaidOnceAndTheGamePlaysOn()
+{
+    TestGame game;
+    game.platform.memoryStore().writable = false;
+    finishGame(game, 95);
+    finishGame(game, 96);
+
+    QCOMPARE(game.platform.messages.size(), std::size_t(1));
+    const ShownMessage &said = game.platform.messages.front();
+    QCOMPARE(said.kind, ShownMessage::Kind::CriticalError);
+    QCOMPARE(said.title, QStringLiteral("Zonko Flarq"));
+    QCOMPARE(said.text, QStringLiteral("Your scores and options could not be saved: "
+                                       "/home/player/.config/ZonkoFlarq: Permission denied"));
+    // The lists stand in the window, and the game goes on.
+    QCOMPARE(game->m_HighScores[12].score, 96);
+    QCOMPARE(game.platform.ends, 0);
+    game.startOriginalGame();
+    QVERIFY(game->Timer1->isEnabled());
+}
+
+void HighScoresTest::aSaveThatFailsAtShutdownIsSaidOnceTheGameHasStopped()
+{
+    TestGame game;
+    game.startOriginalGame();
+    game.platform.memoryStore().writable = false;
+    bool timersOff = false;
+    game.platform.whileMessageOpen = [&] {
+        timersOff = !game->Timer1->isEnabled() && !game->TimerPlayLevelMusicDelayed->isEnabled();
+    };
+    game->TimerPlayLevelMusicDelayed->setEnabled(true);
+    game->ExitProgram();
+
+    QCOMPARE(game.platform.messages.size(), std::size_t(1));
+    QVERIFY(game.platform.messages.front().text.startsWith(QStringLiteral("Your scores and options could not be saved: ")));
+    QVERIFY(timersOff);
+    QCOMPARE(game.platform.ends, 1);
 }
 
 QTEST_MAIN(HighScoresTest)

@@ -35,6 +35,7 @@ private slots:
     void storedNumbersTheGameCannotUseGetTheirDefault_data();
     void storedNumbersTheGameCannotUseGetTheirDefault();
     void theGameModeIsFoundUnderEitherSpelling();
+    void levelsStopAtTheTopAndStayUnlocked();
     void theStoredWindowSizeIsApplied_data();
     void theStoredWindowSizeIsApplied();
     void aMaximizedWindowIsRememberedMaximized();
@@ -159,6 +160,12 @@ void SettingsStoreTest::storedNumbersTheGameCannotUseGetTheirDefault_data()
     QTest::newRow("puzzle start level 3") << QByteArray("StartLevelPuzzle=3") << 3 << puzzle;
     QTest::newRow("puzzle start level text") << QByteArray("StartLevelPuzzle=three") << 1 << puzzle;
     QTest::newRow("highest puzzle level 0") << QByteArray("MaxLevelPuzzle=0") << 1 << maxPuzzle;
+    // Above the top a level-up would have nowhere to go.
+    QTest::newRow("highest puzzle level at the top") << QByteArray("MaxLevelPuzzle=999") << 999 << maxPuzzle;
+    QTest::newRow("highest puzzle level above the top") << QByteArray("MaxLevelPuzzle=1000") << 1 << maxPuzzle;
+    QTest::newRow("highest puzzle level 32767") << QByteArray("MaxLevelPuzzle=32767") << 1 << maxPuzzle;
+    QTest::newRow("start level above the top") << QByteArray("StartLevel=1000") << 1 << start;
+    QTest::newRow("puzzle start level above the top") << QByteArray("StartLevelPuzzle=32767") << 1 << puzzle;
     QTest::newRow("game mode 0") << QByteArray("GameMode=0") << 0 << mode;
     QTest::newRow("game mode 2") << QByteArray("GameMode=2") << 1 << mode;
     QTest::newRow("game mode -1") << QByteArray("GameMode=-1") << 1 << mode;
@@ -192,6 +199,24 @@ void SettingsStoreTest::theGameModeIsFoundUnderEitherSpelling()
         QVERIFY(file.startsWith("[OPTIONS]\n" + spelling + "=1\n"));
         QCOMPARE(file.count("ameMode="), 0 + int(spelling == "gameMode"));
     }
+}
+
+// A level-up at the top would once wrap to a negative level, which the
+// next start refused, and the player's unlocked puzzle levels were gone.
+void SettingsStoreTest::levelsStopAtTheTopAndStayUnlocked()
+{
+    TestGame game(1, false);
+    game.loadOver("[Options]\nMaxLevelPuzzle=999\nStartLevelPuzzle=999\n");
+    game.startPuzzleGame(999);
+    game->CompleteLevel();
+    QCOMPARE(game->m_iMaxLevelPuzzle, std::int16_t(999));
+    game->SetLevel(0);
+    QCOMPARE(game->m_iLevel, std::int16_t(999));
+    game->SaveSettings();
+
+    TestGame next(1, false);
+    next.loadOver(game.platform.memoryStore().file);
+    QCOMPARE(next->m_iMaxLevelPuzzle, std::int16_t(999));
 }
 
 void SettingsStoreTest::theStoredWindowSizeIsApplied_data()

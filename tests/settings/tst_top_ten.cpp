@@ -128,7 +128,7 @@ void TopTenTest::theNameIsStoredHoweverTheWindowIsLeft_data()
     QTest::newRow("Enter, then OK") << QStringLiteral("Ann") << true << QStringLiteral("OK") << QStringLiteral("Ann");
     QTest::newRow("OK without Enter") << QStringLiteral("Ann") << false << QStringLiteral("OK") << QStringLiteral("Ann");
     QTest::newRow("the close box") << QStringLiteral("Ann") << false << QStringLiteral("close") << QStringLiteral("Ann");
-    QTest::newRow("blanks kept") << QStringLiteral(" A ") << true << QStringLiteral("OK") << QStringLiteral(" A ");
+    QTest::newRow("blanks trimmed") << QStringLiteral(" A ") << true << QStringLiteral("OK") << QStringLiteral("A");
     QTest::newRow("nothing typed") << QString() << true << QStringLiteral("close") << QStringLiteral("anon");
 }
 
@@ -156,17 +156,18 @@ void TopTenTest::theNameIsStoredHoweverTheWindowIsLeft()
     QCOMPARE(game->m_HighScores[12].name, stored);
     QCOMPARE(game->m_HighScores[12].checksum, game->ScoreChecksum(12));
     QCOMPARE(game->CurrentPosition, std::int16_t(0));
-    QCOMPARE(game.platform.memoryStore().saves, 1); // stored once
+    // Saved as "anon" when listed, then once under its name.
+    QCOMPARE(game.platform.memoryStore().saves, 2);
 }
 
 void TopTenTest::theNameBoxTakesTwelveCharacters()
 {
     TestGame game;
     game.platform.whileDialogOpen = [&](HeadlessDialog &) {
-        nameBox(game).type(QStringLiteral("Maximiliane K"));
+        nameBox(game).type(QStringLiteral("MaximilianeKo"));
     };
     finishListedGame(game);
-    QCOMPARE(game->m_HighScores[12].name, QStringLiteral("Maximiliane "));
+    QCOMPARE(game->m_HighScores[12].name, QStringLiteral("MaximilianeK"));
 }
 
 void TopTenTest::clearListAsksFirst_data()

@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -11,6 +12,10 @@ namespace platform {
 // either the old one or the new one. A file that is not a store of ours is
 // never written over: a copy of it is kept beside it first, named
 // <file>.damaged-<date>-<time>.
+//
+// Two copies of the game may run at once: each save takes a lock file
+// beside the store (<file>.lock), reads the file again, lets the game merge
+// what the other copy saved, writes and lets go of the lock.
 class FileSettingsStore : public SettingsStore
 {
 public:
@@ -18,9 +23,13 @@ public:
 
     // The user's store: ZonkoFlarq/ZonkoFlarq.ini in the XDG config folder.
     static QString userStorePath();
+    // That folder: XDG_CONFIG_HOME when it is an absolute path (a relative
+    // one is ignored, as the XDG rules ask), else .config in the home
+    // folder, which without HOME is the one the password database names.
+    static QString configFolder(const QString &xdgConfigHome, const QString &home);
 
     void load() override;
-    bool save() override;
+    bool saveMerging(const Merge &merge) override;
 
     const QString &path() const { return m_path; }
     // Where the damaged file was kept; empty when nothing was kept.
@@ -34,13 +43,23 @@ private:
         // In the file's place, and not ours to move: a folder.
         InTheWay,
     };
-    Found readFile();
+    struct Reading
+    {
+        Found found = Found::Nothing;
+        StoreDocument document; // when found is OurStore
+        QByteArray bytes; // what was read, when found is Damaged
+    };
+    Reading readFile() const;
     QString freeNameForCopy() const;
-    bool keepDamagedAside();
+    bool keepDamagedAside(const QByteArray &bytes);
+    bool writeFile();
+    bool fail(const QString &reason);
 
     QString m_path;
-    Found m_found = Found::Nothing;
     QString m_keptCopy;
+    // The damaged file this run has kept aside, so that the same file is
+    // not kept twice.
+    std::optional<QByteArray> m_keptBytes;
     bool m_loaded = false;
 };
 

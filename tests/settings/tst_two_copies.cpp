@@ -1,0 +1,174 @@
+#include "platform/input_codes.h"
+#include "platform/qt/file_settings_store.h"
+#include "platform/text_box.h"
+#include "test_game.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+// Two copies of the game on one store, each with the real file store: the
+// one that saves last must not take away what the other listed.
+
+namespace {
+
+struct Copy
+{
+    explicit Copy(const QString &path) : store(path)
+    {
+        game.platform.useStore(store);
+        game.load();
+    }
+    platform::FileSettingsStore store;
+    TestGame game{1, false};
+};
+
+// A finished game entered into the current list, named as the player types.
+void listGame(TestGame &game, std::int32_t score, const QString &name)
+{
+    game.platform.whileDialogOpen = [&game, name](HeadlessDialog &list) {
+        game.platform.controlsOn<platform::TextBox>(list.client()).front()->type(name);
+        list.pressKey(platform::key::Enter);
+    };
+    game->m_lScore = score;
+    game->m_iGameStartLevel = 1;
+    game->m_iLevel = 3;
+    game->gameOver();
+    QVERIFY(game.timer(&FormVorn::TimerGameOver).fire());
+    game.platform.whileDialogOpen = nullptr;
+}
+
+std::vector<std::pair<QString, std::int32_t>> listOnDisk(const QString &path, int gameMode)
+{
+    Copy reader(path);
+    std::vector<std::pair<QString, std::int32_t>> list;
+    for (int p = 1; p <= 10; ++p) {
+        const HighScoreEntry &entry = reader.game->m_HighScores[std::size_t(highscores::slotOf(gameMode, p))];
+        list.emplace_back(entry.name, entry.score);
+    }
+    return list;
+}
+
+bool holds(const std::vector<std::pair<QString, std::int32_t>> &list, const QString &name, std::int32_t score)
+{
+    return std::find(list.begin(), list.end(), std::make_pair(name, score)) != list.end();
+}
+
+} // namespace
+
+class TwoCopiesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void neitherCopyLosesTheOthersScores_data();
+    void neitherCopyLosesTheOthersScores();
+    void theOtherCopysGamesShowInTheList();
+    void aGamePushedOutByTheOtherCopyAsksForNoName();
+    void aClearedListIsWrittenAsCleared();
+    void optionsAreTheSavingCopys();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_path;
+};
+
+void TwoCopiesTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_path = m_folder->filePath(QStringLiteral("ZonkoFlarq/ZonkoFlarq.ini"));
+}
+
+void TwoCopiesTest::neitherCopyLosesTheOthersScores_data()
+{
+    QTest::addColumn<bool>("firstEndsLast");
+    QTest::newRow("the copy that listed first ends last") << true;
+    QTest::newRow("the copy that listed last ends last") << false;
+}
+
+void TwoCopiesTest::neitherCopyLosesTheOthersScores()
+{
+    QFETCH(bool, firstEndsLast);
+    Copy a(m_path);
+    Copy b(m_path);
+    listGame(a.game, 55, QStringLiteral("Alice"));
+    listGame(b.game, 79, QStringLiteral("Bob"));
+    if (firstEndsLast) {
+        b.game->ExitProgram();
+        a.game->ExitProgram();
+    } else {
+        a.game->ExitProgram();
+        b.game->ExitProgram();
+    }
+
+    const auto list = listOnDisk(m_path, 1);
+    QVERIFY(holds(list, QStringLiteral("Alice"), 55));
+    QVERIFY(holds(list, QStringLiteral("Bob"), 79));
+    // Each once, the lists' own entries too.
+    QCOMPARE(std::count_if(list.begin(), list.end(), [](const auto &e) { return e.second == 100; }), 1);
+    QCOMPARE(list.back().second, 30); // 100 to 30 of the lists' own, and the two games
+}
+
+void TwoCopiesTest::theOtherCopysGamesShowInTheList()
+{
+    Copy a(m_path);
+    Copy b(m_path);
+    listGame(a.game, 500, QStringLiteral("Alice"));
+    // B's game goes below Alice's; its name box opens on the right row.
+    int namePosition = 0;
+    b.game.platform.whileDialogOpen = [&](HeadlessDialog &) { namePosition = b.game->CurrentPosition; };
+    b.game->m_lScore = 300;
+    b.game->gameOver();
+    QVERIFY(b.game.timer(&FormVorn::TimerGameOver).fire());
+    QCOMPARE(namePosition, 2);
+    QCOMPARE(b.game->m_HighScores[11].name, QStringLiteral("Alice"));
+    QCOMPARE(b.game->FormTopTen->LabelName[0]->text(), QStringLiteral("Alice"));
+}
+
+void TwoCopiesTest::aGamePushedOutByTheOtherCopyAsksForNoName()
+{
+    Copy a(m_path);
+    Copy b(m_path);
+    for (int i = 0; i < 10; ++i)
+        listGame(a.game, 1000 + i, QStringLiteral("A%1").arg(i));
+    bool asked = false;
+    b.game.platform.whileDialogOpen = [&](HeadlessDialog &) { asked = true; };
+    b.game->m_lScore = 150; // ranks in B's own list, not among A's ten
+    b.game->gameOver();
+    b.game.timer(&FormVorn::TimerGameOver).fire();
+    QVERIFY(!asked);
+    QCOMPARE(b.game->CurrentPosition, std::int16_t(0));
+    QCOMPARE(listOnDisk(m_path, 1).back(), std::make_pair(QStringLiteral("A0"), 1000));
+}
+
+// Clearing would be undone by the merge if the other copy's entries came back.
+void TwoCopiesTest::aClearedListIsWrittenAsCleared()
+{
+    Copy a(m_path);
+    listGame(a.game, 500, QStringLiteral("Alice"));
+    Copy b(m_path);
+    b.game->ClearAllScores();
+    b.game->SaveSettings();
+    QCOMPARE(listOnDisk(m_path, 1).front(), std::make_pair(QStringLiteral("Zonko Flarq"), 100));
+    // The next save of the clearing copy merges again.
+    listGame(a.game, 200, QStringLiteral("Ann"));
+    b.game->SaveSettings();
+    QVERIFY(holds(listOnDisk(m_path, 1), QStringLiteral("Ann"), 200));
+}
+
+void TwoCopiesTest::optionsAreTheSavingCopys()
+{
+    Copy a(m_path);
+    Copy b(m_path);
+    a.game->m_iBlockColour = 4;
+    a.game->SaveSettings();
+    b.game->m_iBlockColour = 5;
+    b.game->SaveSettings();
+    Copy reader(m_path);
+    QCOMPARE(reader.game->m_iBlockColour, std::int16_t(5));
+}
+
+QTEST_MAIN(TwoCopiesTest)
+#include "tst_two_copies.moc"
