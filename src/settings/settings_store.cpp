@@ -200,7 +200,8 @@ void FormVorn::ReportFailedSave(const QString &reason)
     if (m_bSaveFailureSaid)
         return;
     m_bSaveFailureSaid = true;
-    const QString message = QStringLiteral("Your scores and options could not be saved: ") + reason;
+    const QString message =
+        QCoreApplication::translate("Settings", "Your scores and options could not be saved: %1").arg(reason);
     // During the shutdown the box waits until nothing of the game runs.
     if (m_bEnded)
         m_sUnsavedAtEnd = message;

@@ -22,8 +22,7 @@ struct CommandLine
     QString text;
 };
 
-// Reads the arguments, the program's name first. Needs no application
-// object; the version text takes the application's name and version.
+// Reads the arguments, the program's name first.
 CommandLine readCommandLine(const QStringList &arguments);
 
 // Prints the text of a command line that does not run the game and returns
