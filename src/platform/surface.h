@@ -14,8 +14,9 @@ namespace platform {
 class Surface : public Control
 {
 public:
-    explicit Surface(Surface *parent, Rgb background = 0)
-        : Control(parent), m_background(background)
+    explicit Surface(Surface *parent, Rgb background = 0,
+                     PixelCanvas::Keeping keeping = PixelCanvas::Keeping::Pixels)
+        : Control(parent), m_background(background), m_canvas(0, 0, background, keeping)
     {
     }
 

@@ -1,14 +1,17 @@
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_surface.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <random>
 
 // The drawing primitives on the surfaces the game draws on: the picture
 // holds exactly the drawn pixels, and the widget shows exactly the picture.
 
 using platform::Rgb;
+using Keeping = platform::PixelCanvas::Keeping;
 
 namespace {
 
@@ -84,11 +87,18 @@ private slots:
     void primitivesDrawExactlyTheirPixels();
     void anEmptyOrOneRowPictureTakesEveryPrimitive_data();
     void anEmptyOrOneRowPictureTakesEveryPrimitive();
+    void resizeKeepsThePictureAtTheTopLeft_data();
     void resizeKeepsThePictureAtTheTopLeft();
+    void aSurfaceNeverDrawnOnKeepsOnlyItsColour_data();
     void aSurfaceNeverDrawnOnKeepsOnlyItsColour();
+    void bothKeepingsHoldTheSamePicture_data();
+    void bothKeepingsHoldTheSamePicture();
+    void eachExposedPartShowsThePicture_data();
+    void eachExposedPartShowsThePicture();
 
 private:
-    std::unique_ptr<platform::Surface> makeSurface(int width, int height);
+    std::unique_ptr<platform::QtSurface> makeSurface(int width, int height,
+                                                     Keeping keeping = Keeping::Pixels);
     // What the widget paints must be the picture, pixel for pixel.
     void verifyScreenShowsPicture(const platform::Surface &surface);
 
@@ -106,9 +116,13 @@ void TestPixelCanvas::cleanupTestCase()
     m_qt.reset();
 }
 
-std::unique_ptr<platform::Surface> TestPixelCanvas::makeSurface(int width, int height)
+std::unique_ptr<platform::QtSurface> TestPixelCanvas::makeSurface(int width, int height,
+                                                                  Keeping keeping)
 {
-    auto surface = m_qt->createSurface(m_qt->mainWindow().client(), kPaper);
+    auto &client = static_cast<platform::QtSurface &>(m_qt->mainWindow().client());
+    auto surface = std::make_unique<platform::QtSurface>(&client, kPaper, client.widget(),
+                                                         platform::QtSurface::Placement::ByGame,
+                                                         keeping);
     surface->setGeometry(3, 4, width, height);
     surface->clear();
     return surface;
@@ -126,6 +140,7 @@ void TestPixelCanvas::verifyScreenShowsPicture(const platform::Surface &surface)
 
 void TestPixelCanvas::primitivesDrawExactlyTheirPixels_data()
 {
+    QTest::addColumn<Keeping>("keeping");
     QTest::addColumn<int>("primitive");
     QTest::addColumn<QRect>("corners"); // first point top-left, second bottom-right
     QTest::addColumn<QList<QPoint>>("expected");
@@ -165,17 +180,22 @@ void TestPixelCanvas::primitivesDrawExactlyTheirPixels_data()
         {"filled box from negative corners", FilledBox, {-3, -3}, {1, 1}, rowOf(0, 1, 0) + rowOf(0, 1, 1)},
         {"filled box past the bottom-right", FilledBox, {6, 4}, {30, 30}, rowOf(6, 7, 4) + rowOf(6, 7, 5)},
     };
-    for (const Case &c : cases)
-        QTest::newRow(c.name) << int(c.primitive) << QRect(c.from, c.to) << c.expected;
+    for (const Case &c : cases) {
+        QTest::addRow("%s, kept as a picture", c.name)
+            << Keeping::Pixels << int(c.primitive) << QRect(c.from, c.to) << c.expected;
+        QTest::addRow("%s, kept as drawings", c.name)
+            << Keeping::Drawings << int(c.primitive) << QRect(c.from, c.to) << c.expected;
+    }
 }
 
 void TestPixelCanvas::primitivesDrawExactlyTheirPixels()
 {
+    QFETCH(Keeping, keeping);
     QFETCH(int, primitive);
     QFETCH(QRect, corners);
     QFETCH(QList<QPoint>, expected);
 
-    auto surface = makeSurface(kWidth, kHeight);
+    auto surface = makeSurface(kWidth, kHeight, keeping);
     draw(*surface, primitive, corners.topLeft(), corners.bottomRight());
 
     QCOMPARE(inkedPixels(*surface), inRowOrder(expected));
@@ -211,9 +231,17 @@ void TestPixelCanvas::anEmptyOrOneRowPictureTakesEveryPrimitive()
     }
 }
 
+void TestPixelCanvas::resizeKeepsThePictureAtTheTopLeft_data()
+{
+    QTest::addColumn<Keeping>("keeping");
+    QTest::newRow("kept as a picture") << Keeping::Pixels;
+    QTest::newRow("kept as drawings") << Keeping::Drawings;
+}
+
 void TestPixelCanvas::resizeKeepsThePictureAtTheTopLeft()
 {
-    auto surface = makeSurface(4, 3);
+    QFETCH(Keeping, keeping);
+    auto surface = makeSurface(4, 3, keeping);
     surface->fillBox(0, 0, 3, 2, kInk);
     constexpr Rgb grown = platform::rgb(9, 9, 9);
     surface->setBackground(grown);
@@ -233,10 +261,16 @@ void TestPixelCanvas::resizeKeepsThePictureAtTheTopLeft()
     verifyScreenShowsPicture(*surface);
 }
 
+void TestPixelCanvas::aSurfaceNeverDrawnOnKeepsOnlyItsColour_data()
+{
+    resizeKeepsThePictureAtTheTopLeft_data();
+}
+
 void TestPixelCanvas::aSurfaceNeverDrawnOnKeepsOnlyItsColour()
 {
+    QFETCH(Keeping, keeping);
     constexpr Rgb grey = platform::rgb(9, 9, 9);
-    auto surface = makeSurface(5, 4);
+    auto surface = makeSurface(5, 4, keeping);
     QVERIFY(surface->canvas().isPlain());
     QCOMPARE(surface->pixel(4, 3), kPaper);
     verifyScreenShowsPicture(*surface);
@@ -258,12 +292,150 @@ void TestPixelCanvas::aSurfaceNeverDrawnOnKeepsOnlyItsColour()
     verifyScreenShowsPicture(*surface);
 
     // The first drawing starts from the colour it showed.
-    auto drawnOn = makeSurface(4, 3);
+    auto drawnOn = makeSurface(4, 3, keeping);
     drawnOn->drawLine(0, 0, 2, 0, kInk);
     QVERIFY(!drawnOn->canvas().isPlain());
     QCOMPARE(inkedPixels(*drawnOn), rowOf(0, 1, 0));
     QCOMPARE(drawnOn->pixel(3, 2), kPaper);
     verifyScreenShowsPicture(*drawnOn);
+}
+
+namespace {
+
+// Draws the same seeded mix of primitives, wipes and resizes on every
+// canvas given, so that two ways of keeping a picture can be compared.
+void drawAtRandom(std::uint32_t seed, int count, bool wipes, bool resizes,
+                  std::initializer_list<platform::PixelCanvas *> canvases)
+{
+    std::mt19937 random(seed);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int width = canvases.begin()[0]->width();
+    int height = canvases.begin()[0]->height();
+    for (int i = 0; i < count; ++i) {
+        const int action = between(0, 99);
+        const Rgb colour = platform::rgb(between(0, 3) * 80, between(0, 3) * 80, 7);
+        const int x1 = between(-6, width + 6);
+        const int y1 = between(-6, height + 6);
+        // Lines cross the whole canvas; boxes stay small, as a box over all
+        // of it would wipe what a canvas keeping drawings holds.
+        const int x2 = action < 40 ? between(-6, width + 6) : x1 + between(-12, 12);
+        const int y2 = action < 40 ? between(-6, height + 6) : y1 + between(-12, 12);
+        for (platform::PixelCanvas *canvas : canvases) {
+            if (resizes && action < 4)
+                canvas->resize(x1 + 6, y1 + 6, colour);
+            else if (wipes && action < 8)
+                canvas->fill(colour);
+            else if (action < 40)
+                canvas->drawLine(x1, y1, x2, y2, colour);
+            else if (action < 70)
+                canvas->drawBox(x1, y1, x2, y2, colour);
+            else
+                canvas->fillBox(x1, y1, x2, y2, colour);
+        }
+        width = canvases.begin()[0]->width();
+        height = canvases.begin()[0]->height();
+    }
+}
+
+} // namespace
+
+void TestPixelCanvas::bothKeepingsHoldTheSamePicture_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("wipes");
+    QTest::addColumn<bool>("resizes");
+    QTest::addColumn<bool>("picture"); // whether the canvas keeping drawings made one
+
+    QTest::newRow("a few drawings") << 60 << false << false << false;
+    QTest::newRow("wiped and drawn again") << 300 << true << false << false;
+    QTest::newRow("resized between drawings") << 300 << false << true << false;
+    QTest::newRow("more drawings than are kept") << 6000 << false << false << true;
+}
+
+void TestPixelCanvas::bothKeepingsHoldTheSamePicture()
+{
+    QFETCH(int, count);
+    QFETCH(bool, wipes);
+    QFETCH(bool, resizes);
+    QFETCH(bool, picture);
+
+    platform::PixelCanvas pixels(30, 20, kPaper, Keeping::Pixels);
+    platform::PixelCanvas drawings(30, 20, kPaper, Keeping::Drawings);
+    drawAtRandom(7, count, wipes, resizes, {&pixels, &drawings});
+
+    QCOMPARE(drawings.holdsPicture(), picture);
+    QCOMPARE(drawings.image(), pixels.image());
+    // Any part, as it is made for showing, and any pixel.
+    std::mt19937 random(11);
+    for (int i = 0; i < 20 && !pixels.image().isNull(); ++i) {
+        const int x = int(random() % pixels.width());
+        const int y = int(random() % pixels.height());
+        const QRect part(x, y, 1 + int(random() % (pixels.width() - x)),
+                         1 + int(random() % (pixels.height() - y)));
+        QCOMPARE(drawings.imageOf(part), pixels.image().copy(part));
+        QCOMPARE(drawings.pixel(x, y), pixels.pixel(x, y));
+    }
+}
+
+void TestPixelCanvas::eachExposedPartShowsThePicture_data()
+{
+    QTest::addColumn<Keeping>("keeping");
+    QTest::addColumn<QRegion>("exposed");
+
+    const QRegion twoParts = QRegion(2, 3, 20, 6) + QRegion(25, 12, 9, 15);
+    const QRegion roundTheTile = QRegion(0, 0, 40, 30) - QRegion(10, 8, 12, 9);
+    for (Keeping keeping : {Keeping::Pixels, Keeping::Drawings}) {
+        const char *kept = keeping == Keeping::Pixels ? "picture" : "drawings";
+        QTest::addRow("%s, one part", kept) << keeping << QRegion(5, 4, 20, 10);
+        QTest::addRow("%s, two parts", kept) << keeping << twoParts;
+        QTest::addRow("%s, round a tile", kept) << keeping << roundTheTile;
+    }
+}
+
+// A tile lying on the surface makes the surface's own clip a region that
+// leaves it out; every part painted must still be the picture's.
+void TestPixelCanvas::eachExposedPartShowsThePicture()
+{
+    QFETCH(Keeping, keeping);
+    QFETCH(QRegion, exposed);
+
+    auto surface = makeSurface(40, 30, keeping);
+    std::mt19937 random(3);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int i = 0; i < 200; ++i) {
+        const Rgb colour = platform::rgb(between(0, 255), between(0, 255), 7);
+        const int x1 = between(-5, 45), y1 = between(-5, 35);
+        const int x2 = between(-5, 45), y2 = between(-5, 35);
+        if (i % 2)
+            surface->drawLine(x1, y1, x2, y2, colour);
+        else
+            surface->fillBox(x1, y1, x1 + between(0, 8), y1 + between(0, 8), colour);
+    }
+    platform::QtSurface tile(surface.get(), kInk, surface->widget());
+    tile.setGeometry(10, 8, 12, 9);
+    tile.clear();
+
+    constexpr QRgb unpainted = 0xffff00ffu;
+    QImage shown(40, 30, QImage::Format_RGB32);
+    shown.fill(unpainted);
+    // render() puts the region's top-left corner at the offset given.
+    surface->widget()->render(&shown, exposed.boundingRect().topLeft(), exposed);
+    const QImage picture = surface->canvas().image();
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (!exposed.contains(QPoint(x, y)))
+                continue;
+            const QRgb want = QRect(10, 8, 12, 9).contains(x, y) ? 0xff000000u | kInk
+                                                                 : picture.pixel(x, y);
+            if (shown.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) shows %3, not %4")
+                                     .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(want, 0, 16)));
+        }
+    }
 }
 
 QTEST_MAIN(TestPixelCanvas)

@@ -98,7 +98,9 @@ public:
     }
 
 private:
-    HeadlessSurface m_client{nullptr, platform::rgb(96, 96, 96)};
+    // Keeps its drawings, as the window's client area on screen does.
+    HeadlessSurface m_client{nullptr, platform::rgb(96, 96, 96),
+                             platform::PixelCanvas::Keeping::Drawings};
     QString m_title;
     bool m_active = true;
     bool m_minimized = false;

@@ -13,8 +13,11 @@ namespace platform {
 QtMainWindow::QtMainWindow()
 {
     m_window = std::make_unique<GameWindowWidget>(*this);
+    // The client area shows the frame, drawn afresh on every resize: a few
+    // hundred drawings, cheaper kept as they are than as a whole-window picture.
     m_client = std::make_unique<QtSurface>(nullptr, rgb(96, 96, 96), m_window.get(),
-                                           QtSurface::Placement::ByWindow);
+                                           QtSurface::Placement::ByWindow,
+                                           PixelCanvas::Keeping::Drawings);
     m_client->onWidgetResized = [this] { clientResized(); };
     m_window->setCentralWidget(m_client->widget());
     m_window->resize(450, 550);

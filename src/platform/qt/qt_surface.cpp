@@ -28,16 +28,23 @@ protected:
         // Only the exposed rectangles are copied: a tile moving over the
         // board exposes two small strips, not the box around both.
         const PixelCanvas &canvas = m_surface.canvas();
+        const QImage whole = canvas.holdsPicture() ? canvas.image() : QImage();
+        const QRect canvasRect(0, 0, canvas.width(), canvas.height());
         QPainter painter(this);
-        if (canvas.isPlain()) {
-            painter.fillRect(event->rect(), QColor::fromRgb(canvas.plainColour()));
-            return;
-        }
-        const QImage picture = canvas.image();
         for (const QRect &exposed : event->region()) {
-            const QRect area = exposed.intersected(picture.rect());
-            if (!area.isEmpty())
-                painter.drawImage(area, picture, area);
+            const QRect area = exposed.intersected(canvasRect);
+            if (area.isEmpty())
+                continue;
+            // Clipped to one rectangle, the picture is copied as a block;
+            // under the widget's own clip, which leaves out the children
+            // lying on it, it would be blended span by span.
+            painter.setClipRect(area);
+            if (canvas.isPlain())
+                painter.fillRect(area, QColor::fromRgb(canvas.plainColour()));
+            else if (whole.isNull())
+                painter.drawImage(area.topLeft(), canvas.imageOf(area));
+            else
+                painter.drawImage(area, whole, area);
         }
     }
     void resizeEvent(QResizeEvent *event) override
@@ -50,8 +57,9 @@ private:
     QtSurface &m_surface;
 };
 
-QtSurface::QtSurface(Surface *parent, Rgb background, QWidget *parentWidget, Placement placement)
-    : Surface(parent, background), m_placement(placement),
+QtSurface::QtSurface(Surface *parent, Rgb background, QWidget *parentWidget, Placement placement,
+                     PixelCanvas::Keeping keeping)
+    : Surface(parent, background, keeping), m_placement(placement),
       m_widget(new PictureWidget(*this, parentWidget))
 {
     if (m_placement == Placement::ByGame) {

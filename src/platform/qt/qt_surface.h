@@ -21,7 +21,8 @@ public:
     };
 
     QtSurface(Surface *parent, Rgb background, QWidget *parentWidget,
-              Placement placement = Placement::ByGame);
+              Placement placement = Placement::ByGame,
+              PixelCanvas::Keeping keeping = PixelCanvas::Keeping::Pixels);
 
     // Null once a Qt parent has taken the widget down.
     QWidget *widget() const { return m_widget.get(); }
