@@ -19,11 +19,15 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         const QImage &picture = m_view.picture();
-        const QRect area = event->rect().intersected(picture.rect());
-        if (area.isEmpty())
-            return;
         QPainter painter(this);
-        painter.drawImage(area, picture, area);
+        for (const QRect &exposed : event->region()) {
+            const QRect area = exposed.intersected(picture.rect());
+            if (area.isEmpty())
+                continue;
+            // One rectangle of clip: the picture is copied as a block.
+            painter.setClipRect(area);
+            painter.drawImage(area, picture, area);
+        }
     }
 
 private:
