@@ -1,10 +1,10 @@
 #include "engine/form_vorn.h"
+#include "platform/png_picture.h"
 #include "shell/dialog_design.h"
 #include "shell/room_for_text.h"
 #include "shell/shell_windows.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QUrl>
 
 namespace {
@@ -65,7 +65,7 @@ void FormVorn::CreateAbout()
     about.LabelVersion = centredLine(m_platform, client, px, QString(), 120,
                                      dialog_design::font(true), dialog_design::kHeading);
     about.ImageLogo = m_platform.createImageView(client);
-    about.ImageLogo->setPicture(QImage(QStringLiteral(":/assets/about_logo.png")));
+    about.ImageLogo->setPicture(platform::readPngPicture(QStringLiteral(":/assets/about_logo.png")));
     about.ImageLogo->move((client.width() - about.ImageLogo->width()) / 2, px(420));
 
     const QFont text = dialog_design::font();

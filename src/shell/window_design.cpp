@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "platform/png_picture.h"
 #include "shell/room_for_text.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ void FormVorn::CreateControls()
     ImageMessage->hide();
     ImageTessara99 = m_platform.createImageView(client);
     ImageTessara99->hide();
-    ImageTessara99->setPicture(QImage(QStringLiteral(":/assets/logo.png")));
+    ImageTessara99->setPicture(platform::readPngPicture(QStringLiteral(":/assets/logo.png")));
 
     for (const StatusLabelDesign &design : kStatusLabels) {
         auto label = m_platform.createLabel(*PictureStatusBar);
