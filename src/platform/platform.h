@@ -72,6 +72,9 @@ public:
     // Runs the events that are waiting (keys, mouse, paints, other timers)
     // and returns.
     virtual void yield() = 0;
+    // Destroys what it is given once the handler running now has returned:
+    // a window can end itself from one of its own handlers.
+    virtual void destroyLater(std::shared_ptr<void> leftover) = 0;
     // A seed for the game's random source.
     virtual std::uint64_t randomSeed() = 0;
     // The screen's twips (1/1440 inch) per pixel, as a whole number.

@@ -1,8 +1,7 @@
 #include "engine/form_vorn.h"
+#include "platform/png_picture.h"
 #include "shell/dialog_design.h"
 #include "shell/shell_windows.h"
-
-#include <QImage>
 
 namespace {
 
@@ -36,7 +35,7 @@ void FormVorn::LoadSplashLogo()
 {
     platform::Surface &client = FormSplash->window->client();
     platform::ImageView &logo = *FormSplash->ImageLogo;
-    logo.setPicture(QImage(QStringLiteral(":/assets/splash_logo.png")));
+    logo.setPicture(platform::readPngPicture(QStringLiteral(":/assets/splash_logo.png")));
     logo.move((client.width() - logo.width()) / 2, (client.height() - logo.height()) / 2);
 }
 
@@ -50,12 +49,13 @@ void FormVorn::Main()
 void FormVorn::EndSplash()
 {
     // The timer runs from Main until the first of the three ends the splash.
-    if (!FormSplash->Timer1->isEnabled() || m_bEnded)
+    if (!FormSplash || !FormSplash->Timer1->isEnabled() || m_bEnded)
         return;
     FormSplash->Timer1->setEnabled(false);
     FormSplash->window->hide();
-    // The splash never shows again: its logo need not stay in memory.
-    FormSplash->ImageLogo->setPicture(QImage());
+    // The splash never shows again: its window, logo and what the window
+    // kept for drawing go once the handler that ended it has returned.
+    m_platform.destroyLater(std::shared_ptr<SplashWindow>(std::move(FormSplash)));
     Form_Load();
     m_platform.mainWindow().show();
 }

@@ -11,9 +11,8 @@ namespace {
 
 enum class SplashEnd { Key, ClickOnLogo, ClickBesideLogo, Timer };
 
-void end(TestGame &game, SplashEnd how)
+void end(SplashWindow &splash, SplashEnd how)
 {
-    SplashWindow &splash = *game->FormSplash;
     auto &window = static_cast<HeadlessDialog &>(*splash.window);
     switch (how) {
     case SplashEnd::Key:
@@ -82,21 +81,23 @@ void TestStartUp::theSplashEndsAtTheFirstKeyClickOrTick()
     QFETCH(SplashEnd, first);
     TestGame game(1, false);
     game->Main();
+    SplashWindow &splash = *game->FormSplash;
 
-    end(game, first);
+    end(splash, first);
 
-    QVERIFY(!game->FormSplash->window->isVisible());
-    QVERIFY(!game->FormSplash->Timer1->isEnabled());
+    QVERIFY(!splash.window->isVisible());
+    QVERIFY(!splash.Timer1->isEnabled());
     QVERIFY(game.platform.window().isShown());
     QVERIFY(game->m_bLoaded);
     QCOMPARE(game->m_iState, state::StartUpScreen);
     QVERIFY(game->Timer1->isEnabled());
-    QVERIFY(game->FormSplash->ImageLogo->picture().isNull());
+    // The game lets go of the splash; the toolkit destroys it after the handler.
+    QVERIFY(!game->FormSplash);
 
     // A second event finds the splash gone: the window is not loaded again.
     game->m_lScore = 77;
     for (SplashEnd later : {SplashEnd::Key, SplashEnd::ClickOnLogo, SplashEnd::Timer})
-        end(game, later);
+        end(splash, later);
     QCOMPARE(game->m_lScore, 77);
 }
 

@@ -273,6 +273,11 @@ public:
                       std::function<void(platform::LaunchOutcome)> outcome) override;
     void endProgram() override { ++ends; }
     void yield() override;
+    // Kept for the platform's life: a test may still hold on to it.
+    void destroyLater(std::shared_ptr<void> leftover) override
+    {
+        m_leftovers.push_back(std::move(leftover));
+    }
     std::uint64_t randomSeed() override { return m_seed; }
     int twipsPerPixel() const override { return m_twipsPerPixel; }
     platform::SettingsStore &settingsStore() override { return *m_store; }
@@ -370,4 +375,5 @@ private:
     std::multimap<int, std::function<void()>> m_queued;
     int m_yields = 0;
     std::size_t m_answered = 0;
+    std::vector<std::shared_ptr<void>> m_leftovers;
 };

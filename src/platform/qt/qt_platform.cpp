@@ -43,6 +43,20 @@ protected:
     }
 };
 
+// Holds what is to be destroyed until Qt deletes it, which it does only
+// outside every handler.
+class Leftover : public QObject
+{
+public:
+    Leftover(std::shared_ptr<void> thing, QObject *parent)
+        : QObject(parent), m_thing(std::move(thing))
+    {
+    }
+
+private:
+    std::shared_ptr<void> m_thing;
+};
+
 } // namespace
 
 QtPlatform::QtPlatform()
@@ -153,6 +167,11 @@ void QtPlatform::endProgram()
 void QtPlatform::yield()
 {
     QCoreApplication::processEvents();
+}
+
+void QtPlatform::destroyLater(std::shared_ptr<void> leftover)
+{
+    (new Leftover(std::move(leftover), &m_leftovers))->deleteLater();
 }
 
 std::uint64_t QtPlatform::randomSeed()

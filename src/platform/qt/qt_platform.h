@@ -7,6 +7,8 @@
 #include "platform/audio_output.h"
 #include "platform/qt/termination_requests.h"
 
+#include <QObject>
+
 #include <memory>
 #include <optional>
 
@@ -37,6 +39,7 @@ public:
                       std::function<void(LaunchOutcome)> outcome) override;
     void endProgram() override;
     void yield() override;
+    void destroyLater(std::shared_ptr<void> leftover) override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
     SettingsStore &settingsStore() override { return m_store; }
@@ -57,6 +60,9 @@ private:
     // Installed at the end: drops every event still on its way to the game.
     std::unique_ptr<QObject> m_endBarrier;
     FileSettingsStore m_store{FileSettingsStore::userStorePath()};
+    // The parent of what waits to be destroyed: what the event loop never
+    // came back for goes with the toolkit, before its windows.
+    QObject m_leftovers;
 };
 
 } // namespace platform
