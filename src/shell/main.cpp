@@ -58,8 +58,6 @@ int main(int argc, char *argv[])
     // The splash shows from here, before the other windows are made; the
     // main window loads and shows when the splash ends.
     FormVorn game(toolkit, FormVorn::SplashFirst{});
-    // Looking the icon up in the desktop's theme takes longer than showing
-    // the splash: it is set once the splash is up, for it and every window.
-    QApplication::setWindowIcon(platform::applicationIcon(QGuiApplication::desktopFileName()));
+    platform::setApplicationIconAfterFirstFrame(QGuiApplication::desktopFileName());
     return app.exec();
 }

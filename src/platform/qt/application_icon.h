@@ -9,4 +9,8 @@ namespace platform {
 // program (the same ones).
 QIcon applicationIcon(const QString &desktopId);
 
+// Gives every window that icon once the first window has been drawn:
+// looking it up in the desktop's theme takes longer than drawing the splash.
+void setApplicationIconAfterFirstFrame(const QString &desktopId);
+
 } // namespace platform
