@@ -10,7 +10,7 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core
-  xvfb xauth imagemagick xdotool x11-utils
+  xvfb xauth imagemagick xdotool x11-utils libxdamage-dev
   openbox weston qt6-wayland
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-dev
