@@ -43,17 +43,7 @@ openbox >/dev/null 2>&1 &
 WM=$!
 sleep 1
 
-window_named() {
-  for _ in $(seq 1 40); do
-    if W=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$W" ]; then
-      echo "$W"
-      return 0
-    fi
-    sleep 0.25
-  done
-  echo "no window named '$1'" >&2
-  return 1
-}
+source scripts/lib/drive_game.sh
 shot() { import -window root "$OUT/$lang-$1.png"; }
 # Opens a menu of the main window by its access key and picks the item
 # that many places down.

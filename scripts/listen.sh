@@ -109,18 +109,7 @@ pause_cycle() {
   keys p; sleep 1.2
   keys p; sleep 1.5
 }
-# One block of the puzzle plan: turns, then moves, then the drop.
-block() {
-  local turns=$1 moves=$2
-  for _ in $(seq 1 "$turns"); do keys Up; sleep 0.05; done
-  if [ "$moves" -lt 0 ]; then
-    for _ in $(seq 1 $((-moves))); do keys Left; sleep 0.05; done
-  else
-    for _ in $(seq 1 "$moves"); do keys Right; sleep 0.05; done
-  fi
-  keys Control
-  sleep 3
-}
+source scripts/lib/drive_game.sh
 
 start_server
 record before

@@ -17,18 +17,7 @@ trap finish EXIT
 X_DISPLAY=$DISPLAY
 TITLE="Zonko Flarq v1.03"
 
-# Waits up to ten seconds for a visible X window whose title matches.
-x_window() {
-  for _ in $(seq 1 100); do
-    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
-  return 1
-}
+source scripts/lib/drive_game.sh
 
 if [ "$DESKTOP" = openbox ]; then
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
@@ -38,7 +27,7 @@ if [ "$DESKTOP" = openbox ]; then
   shot() { import -window root "$OUT/openbox-$1.png"; }
   # Keys go to the window that has the focus, as typed.
   keys() { xdotool key --delay 80 "$@"; }
-  await() { x_window "^$1" >/dev/null; }
+  await() { window_named "^$1" >/dev/null; }
   start_game() {
     env PATH=/nonexistent "$PWD/$BUILD/src/zonkoflarq" --seed 7 &
     GAME=$!
@@ -144,7 +133,7 @@ sleep 1
 shot about
 # Its web link with no browser to be found: the fallback window over About.
 if [ "$DESKTOP" = openbox ]; then
-  about=$(x_window '^About ')
+  about=$(window_named '^About ')
   eval "$(xdotool getwindowgeometry --shell "$about")"
   xdotool mousemove --window "$about" $((WIDTH / 2)) 171 click 1
 else

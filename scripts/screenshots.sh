@@ -57,37 +57,14 @@ set -euo pipefail
 OUT=$1
 BUILD=$2
 
-# Waits for the game's main window and prints its id.
-main_window() {
-  for _ in $(seq 1 40); do
-    if WINDOW=$(xdotool search --name "Zonko Flarq v" 2>/dev/null | head -1) && [ -n "$WINDOW" ]; then
-      echo "$WINDOW"
-      return 0
-    fi
-    sleep 0.5
-  done
-  echo "the game's window did not appear" >&2
-  return 1
-}
 shot() { import -window "$WINDOW" "$OUT/$1.png"; }
 keys() { xdotool key --window "$WINDOW" "$@"; }
-# One block of the puzzle plan: turns, then moves, then the drop.
-block() {
-  local turns=$1 moves=$2
-  for _ in $(seq 1 "$turns"); do keys Up; sleep 0.05; done
-  if [ "$moves" -lt 0 ]; then
-    for _ in $(seq 1 $((-moves))); do keys Left; sleep 0.05; done
-  else
-    for _ in $(seq 1 "$moves"); do keys Right; sleep 0.05; done
-  fi
-  keys Control
-  sleep 3
-}
+source scripts/lib/drive_game.sh
 
 # The original game at two sizes.
 "./$BUILD/src/zonkoflarq" --seed 7 &
 GAME=$!
-WINDOW=$(main_window)
+WINDOW=$(window_named "Zonko Flarq v")
 sleep 2
 shot start-up
 xdotool key --window "$WINDOW" alt+g o
@@ -111,7 +88,7 @@ wait "$GAME" || true
 # screen has played out.
 "./$BUILD/src/zonkoflarq" --seed 7 &
 GAME=$!
-WINDOW=$(main_window)
+WINDOW=$(window_named "Zonko Flarq v")
 sleep 12
 xdotool key --window "$WINDOW" alt+g p Return
 sleep 0.3

@@ -1,6 +1,4 @@
-#include "platform/input_codes.h"
 #include "platform/qt/file_settings_store.h"
-#include "platform/text_box.h"
 #include "test_game.h"
 
 #include <QtTest>
@@ -22,21 +20,6 @@ struct Copy
     platform::FileSettingsStore store;
     TestGame game{1, false};
 };
-
-// A finished game entered into the current list, named as the player types.
-void listGame(TestGame &game, std::int32_t score, const QString &name)
-{
-    game.platform.whileDialogOpen = [&game, name](HeadlessDialog &list) {
-        game.platform.controlsOn<platform::TextBox>(list.client()).front()->type(name);
-        list.pressKey(platform::key::Enter);
-    };
-    game->m_lScore = score;
-    game->m_iGameStartLevel = 1;
-    game->m_iLevel = 3;
-    game->gameOver();
-    QVERIFY(game.timer(&FormVorn::TimerGameOver).fire());
-    game.platform.whileDialogOpen = nullptr;
-}
 
 std::vector<std::pair<QString, std::int32_t>> listOnDisk(const QString &path, int gameMode)
 {
@@ -93,8 +76,8 @@ void TwoCopiesTest::neitherCopyLosesTheOthersScores()
     QFETCH(bool, firstEndsLast);
     Copy a(m_path);
     Copy b(m_path);
-    listGame(a.game, 55, QStringLiteral("Alice"));
-    listGame(b.game, 79, QStringLiteral("Bob"));
+    QVERIFY(a.game.endRankingGame(55, QStringLiteral("Alice")));
+    QVERIFY(b.game.endRankingGame(79, QStringLiteral("Bob")));
     if (firstEndsLast) {
         b.game->ExitProgram();
         a.game->ExitProgram();
@@ -115,7 +98,7 @@ void TwoCopiesTest::theOtherCopysGamesShowInTheList()
 {
     Copy a(m_path);
     Copy b(m_path);
-    listGame(a.game, 500, QStringLiteral("Alice"));
+    QVERIFY(a.game.endRankingGame(500, QStringLiteral("Alice")));
     // B's game goes below Alice's; its name box opens on the right row.
     int namePosition = 0;
     b.game.platform.whileDialogOpen = [&](HeadlessDialog &) { namePosition = b.game->CurrentPosition; };
@@ -132,7 +115,7 @@ void TwoCopiesTest::aGamePushedOutByTheOtherCopyAsksForNoName()
     Copy a(m_path);
     Copy b(m_path);
     for (int i = 0; i < 10; ++i)
-        listGame(a.game, 1000 + i, QStringLiteral("A%1").arg(i));
+        QVERIFY(a.game.endRankingGame(1000 + i, QStringLiteral("A%1").arg(i)));
     bool asked = false;
     b.game.platform.whileDialogOpen = [&](HeadlessDialog &) { asked = true; };
     b.game->m_lScore = 150; // ranks in B's own list, not among A's ten
@@ -147,13 +130,13 @@ void TwoCopiesTest::aGamePushedOutByTheOtherCopyAsksForNoName()
 void TwoCopiesTest::aClearedListIsWrittenAsCleared()
 {
     Copy a(m_path);
-    listGame(a.game, 500, QStringLiteral("Alice"));
+    QVERIFY(a.game.endRankingGame(500, QStringLiteral("Alice")));
     Copy b(m_path);
     b.game->ClearAllScores();
     b.game->SaveSettings();
     QCOMPARE(listOnDisk(m_path, 1).front(), std::make_pair(QStringLiteral("Zonko Flarq"), 100));
     // The next save of the clearing copy merges again.
-    listGame(a.game, 200, QStringLiteral("Ann"));
+    QVERIFY(a.game.endRankingGame(200, QStringLiteral("Ann")));
     b.game->SaveSettings();
     QVERIFY(holds(listOnDisk(m_path, 1), QStringLiteral("Ann"), 200));
 }

@@ -53,20 +53,6 @@ private:
     QFile &m_log;
 };
 
-// Ends a game with this score and lets the player type the name.
-void listGame(TestGame &game, std::int32_t score, const QString &name)
-{
-    game.platform.whileDialogOpen = [&game, name](HeadlessDialog &list) {
-        game.platform.controlsOn<platform::TextBox>(list.client()).front()->type(name);
-        list.pressKey(platform::key::Enter);
-    };
-    game->m_lScore = score;
-    game->m_iGameStartLevel = 1;
-    game->m_iLevel = 2;
-    game->gameOver();
-    game.timer(&FormVorn::TimerGameOver).fire();
-}
-
 int play(const QString &name, int games, unsigned seed, const QString &logPath)
 {
     QFile log(logPath);
@@ -88,7 +74,7 @@ int play(const QString &name, int games, unsigned seed, const QString &logPath)
         if (score % 2 != parity)
             ++score;
         const QString entryName = QStringLiteral("%1-%2").arg(name).arg(n);
-        listGame(game, score, entryName);
+        game.endRankingGame(score, entryName, 2);
         if (!game.platform.messages.empty()) {
             std::fprintf(stderr, "stress_copies: %s\n", qPrintable(game.platform.messages.front().text));
             return 1;
@@ -149,7 +135,7 @@ int saveOnce()
     game.platform.useStore(store);
     game.load();
     game->m_iBlockColour = game->m_iBlockColour % 5 + 1;
-    listGame(game, 1000000, QStringLiteral("Saver"));
+    game.endRankingGame(1000000, QStringLiteral("Saver"), 2);
     game->ExitProgram();
     const auto &said = game.platform.messages;
     if (said.empty())

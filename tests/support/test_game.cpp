@@ -1,5 +1,8 @@
 #include "test_game.h"
 
+#include "platform/input_codes.h"
+#include "platform/text_box.h"
+
 TestGame::TestGame(std::uint64_t seed, bool load) : platform(seed)
 {
     form = std::make_unique<FormVorn>(platform);
@@ -68,4 +71,19 @@ void TestGame::fall(int col, int row, int flags)
     form->m_iFallCol = std::int16_t(col);
     form->m_iFallRow = std::int16_t(row);
     form->m_iFallFlags = std::int16_t(flags);
+}
+
+bool TestGame::endRankingGame(std::int32_t score, const QString &name, int level)
+{
+    platform.whileDialogOpen = [this, name](HeadlessDialog &list) {
+        platform.controlsOn<platform::TextBox>(list.client()).front()->type(name);
+        list.pressKey(platform::key::Enter);
+    };
+    form->m_lScore = score;
+    form->m_iGameStartLevel = 1;
+    form->m_iLevel = level;
+    form->gameOver();
+    const bool over = timer(&FormVorn::TimerGameOver).fire();
+    platform.whileDialogOpen = nullptr;
+    return over;
 }

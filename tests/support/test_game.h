@@ -53,4 +53,7 @@ struct TestGame
     void stack(int col, std::initializer_list<int> fromBottom);
     // Puts a falling block at a cell in state 3.
     void fall(int col, int row, int flags);
+    // Ends a game that reached this level with this score; the player types
+    // the name into the high-score list. False if the game over never came.
+    bool endRankingGame(std::int32_t score, const QString &name, int level = 3);
 };
