@@ -19,7 +19,7 @@ fail() {
   exit 1
 }
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in fonts-liberation fonts-dejavu-core libqt6widgets6; do
+for needed in fonts-liberation fonts-dejavu-core libqt6widgets6 libpulse0 libmpg123-0; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 grep -q qt6-wayland <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "qt6-wayland is not recommended"
@@ -28,4 +28,6 @@ for path in ./usr/bin/zonkoflarq ./usr/share/applications/org.zonkoflarq.ZonkoFl
   ./usr/share/metainfo/org.zonkoflarq.ZonkoFlarq.metainfo.xml ./usr/share/zonkoflarq/music/; do
   grep -q " $path" <<<"$contents" || fail "$path is not in the package"
 done
+grep -q "/zonkoflarq/zonkoflarq_sound.so$" <<<"$contents" || fail "the sound module is not in the package"
+
 echo "$deb"

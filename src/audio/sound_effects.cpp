@@ -10,6 +10,8 @@ void FormVorn::PlaySoundEffect(SoundEffect effect)
 
 void FormVorn::CheckAudioDevice()
 {
+    if (m_bSoundEffects || m_bMusic)
+        m_platform.audio().prepare();
     m_platform.audio().checkOutputDevice([this, alive = std::weak_ptr<int>(m_lifetime)](bool present) {
         if (present || alive.expired())
             return;

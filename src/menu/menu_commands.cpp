@@ -107,6 +107,8 @@ void FormVorn::MenuSound_Click()
 {
     m_bSoundEffects = !m_bSoundEffects;
     MenuSound->setChecked(m_bSoundEffects);
+    if (m_bSoundEffects)
+        m_platform.audio().prepare();
 }
 
 void FormVorn::MenuMusic_Click()

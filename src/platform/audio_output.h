@@ -14,6 +14,10 @@ class AudioOutput
 public:
     virtual ~AudioOutput() = default;
 
+    // Sound is wanted (at start-up, or an item turned on): an output that
+    // makes its engine on first use makes it now, so the first clip is on time.
+    virtual void prepare() {}
+
     // Finds out whether there is a sound output device at all. The answer
     // may come later (once the event loop runs), but always before any sound.
     virtual void checkOutputDevice(std::function<void(bool present)> answer) = 0;

@@ -58,6 +58,8 @@ private slots:
     void theTrackIsLookedUpInTheWorkingDirectorysMusicFolder();
     void withoutAnOutputDeviceSoundAndMusicStayOff();
     void effectsOffPlayNothing();
+    void soundIsMadeReadyOnlyOnceWanted_data();
+    void soundIsMadeReadyOnlyOnceWanted();
 };
 
 void MusicTest::commandsAtEachMoment_data()
@@ -259,6 +261,32 @@ void MusicTest::effectsOffPlayNothing()
     game->PlaySoundEffect(SoundEffect::Click);
     game->PlaySoundEffect(SoundEffect::LaserChain);
     QCOMPARE(effects, std::vector<int>{5});
+}
+
+void MusicTest::soundIsMadeReadyOnlyOnceWanted_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<int>("atStartUp");
+    QTest::newRow("both off") << QByteArray("Sound=No\nMusic=No\n") << 0;
+    QTest::newRow("effects on") << QByteArray("Sound=Yes\nMusic=No\n") << 1;
+    QTest::newRow("music on") << QByteArray("Sound=No\nMusic=Yes\n") << 1;
+}
+
+void MusicTest::soundIsMadeReadyOnlyOnceWanted()
+{
+    // The sound engine loads on its first use; effects turned on are wanted
+    // before their first clip, so that it is on time.
+    QFETCH(QByteArray, options);
+    QFETCH(int, atStartUp);
+    TestGame game(1, false);
+    auto &recorder = game.platform.recorder();
+    game.loadOver("[Options]\n" + options);
+    QCOMPARE(recorder.prepares, atStartUp);
+    if (game->m_bSoundEffects)
+        game->MenuSound_Click(); // off: nothing more is wanted
+    QCOMPARE(recorder.prepares, atStartUp);
+    game->MenuSound_Click();
+    QCOMPARE(recorder.prepares, atStartUp + 1);
 }
 
 QTEST_MAIN(MusicTest)

@@ -297,6 +297,7 @@ void AudioDeviceTest::aFrozenServerHoldsUpNeitherStartUpNorAPause()
     QElapsedTimer clock;
     clock.start();
     platform::QtPlatform toolkit;
+    toolkit.setSoundEngineMaker([] { return std::make_unique<SoundEngine>(); });
     FormVorn game(toolkit);
     game.Form_Load();
     toolkit.mainWindow().show();

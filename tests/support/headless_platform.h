@@ -149,6 +149,7 @@ public:
         else
             answer(hasDevice);
     }
+    void prepare() override { ++prepares; }
     // Kept as effect numbers, the clip's number less 101.
     void playEffect(int clip) override { effects.push_back(clip - 101); }
     QString openMusic(const QString &path) override;
@@ -159,6 +160,7 @@ public:
     void pauseMusic() override { music << QStringLiteral("pause"); }
     void resumeMusic() override { music << QStringLiteral("resume"); }
 
+    int prepares = 0; // times sound was said to be wanted
     std::vector<int> effects;
     QStringList music;
     QStringList openedPaths; // in full

@@ -5,7 +5,7 @@
 #include "platform/qt/qt_image_view.h"
 #include "platform/qt/qt_label.h"
 #include "platform/qt/qt_menu_item.h"
-#include "platform/pulse/sound_engine.h"
+#include "platform/qt/sound_on_demand.h"
 #include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_timer.h"
 
@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-QtPlatform::QtPlatform()
+QtPlatform::QtPlatform() : m_makeSoundEngine([] { return loadSoundModule(soundModuleCandidates()); })
 {
     m_termination.onRequested = [this] { m_window.closing(); };
     m_termination.onSaveRequested = [this] {
@@ -72,7 +72,7 @@ QtPlatform::~QtPlatform() = default;
 AudioOutput &QtPlatform::audio()
 {
     if (!m_audio)
-        m_audio = std::make_unique<SoundEngine>();
+        m_audio = std::make_unique<SoundOnDemand>(m_makeSoundEngine);
     return *m_audio;
 }
 

@@ -49,10 +49,17 @@ public:
     // A seed chosen on the command line, in place of the system's.
     void setRandomSeed(std::uint64_t seed) { m_seed = seed; }
     void showMainWindow() { m_window.showAndActivate(); }
+    // Where the sound engine comes from when sound is first wanted, in
+    // place of the game's module.
+    void setSoundEngineMaker(std::function<std::unique_ptr<AudioOutput>()> make)
+    {
+        m_makeSoundEngine = std::move(make);
+    }
 
 private:
     QtMainWindow m_window;
     std::optional<std::uint64_t> m_seed;
+    std::function<std::unique_ptr<AudioOutput>()> m_makeSoundEngine;
     std::unique_ptr<AudioOutput> m_audio; // made at its first use
     DocumentLauncher m_launcher;
     // The system ending the program closes the main window like its close box.
