@@ -61,8 +61,8 @@ void FormVorn::CreateAbout()
         kWidth, kHeight, dialog_design::kBackground);
     platform::Surface &client = about.window->client();
 
-    // The version line gets its text while the main window loads.
-    about.LabelVersion = centredLine(m_platform, client, px, QString(), 120,
+    about.LabelVersion = centredLine(m_platform, client, px,
+                                     ApplicationName() + QStringLiteral(" v") + CurrentVersion(), 120,
                                      dialog_design::font(true), dialog_design::kHeading);
     about.ImageLogo = m_platform.createImageView(client);
     about.ImageLogo->setPicture(platform::readPngPicture(QStringLiteral(":/assets/about_logo.png")));
@@ -118,6 +118,8 @@ void FormVorn::CreateAbout()
 
 void FormVorn::ShowAbout()
 {
+    if (!FormAbout)
+        CreateAbout();
     PlaceDialog(*FormAbout->window);
     FormAbout->window->showModal();
 }

@@ -35,10 +35,8 @@ void FormVorn::CreateWindowsButSplash()
 {
     CreateControls();
     ConnectEvents();
-    // The dialog windows are made once, hidden, and kept for the whole run.
-    CreateHelpPages();
-    CreateAbout();
-    CreateBrowserError();
+    // The dialog windows are made the first time they are needed, and then
+    // kept for the rest of the run.
 }
 
 FormVorn::~FormVorn()

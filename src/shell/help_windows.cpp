@@ -206,6 +206,8 @@ void FormVorn::CreateHelpPages()
 
 void FormVorn::ShowInstructions()
 {
+    if (!FormInstructions)
+        CreateHelpPages();
     // Its background is given again each time, as the page has always done.
     FormInstructions->window->client().setBackground(dialog_design::kBackground);
     FormInstructions->window->client().clear();
@@ -214,11 +216,15 @@ void FormVorn::ShowInstructions()
 
 void FormVorn::ShowKeyControl()
 {
+    if (!FormKeyControl)
+        CreateHelpPages();
     ShowHelpChain(FormKeyControl.get());
 }
 
 void FormVorn::ShowScoring()
 {
+    if (!FormScoring)
+        CreateHelpPages();
     ShowHelpChain(FormScoring.get());
 }
 

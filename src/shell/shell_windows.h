@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-// The shell's dialog windows. Each is made once with the main window and
-// kept for the whole run; showing and hiding keeps what it holds.
+// The shell's dialog windows. Each is made the first time it is needed and
+// kept for the rest of the run; showing and hiding keeps what it holds.
 
 // A help page: fixed lines of text and, in a column at its right edge, the
 // buttons Prev, Next and Close.

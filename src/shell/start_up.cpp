@@ -65,6 +65,5 @@ void FormVorn::Form_Load()
     BuildTables();
     m_platform.mainWindow().setTitle(ApplicationName() + QStringLiteral(" v") + CurrentVersion());
     LoadSettings();
-    FormAbout->LabelVersion->setText(ApplicationName() + QStringLiteral(" v") + CurrentVersion());
     m_bLoaded = true;
 }

@@ -106,6 +106,8 @@ void FormVorn::CreateBrowserError()
 
 void FormVorn::ShowBrowserError(const QString &DocName)
 {
+    if (!FormBrError)
+        CreateBrowserError();
     BrowserErrorWindow &form = *FormBrError;
     PlaceDialog(*form.window);
     form.TextURL->setText(DocName);

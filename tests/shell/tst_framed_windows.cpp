@@ -123,11 +123,14 @@ void FramedWindowsTest::everyDialogHoldsItsControls()
 {
     QFETCH(Opener, open);
     QFETCH(Window, window);
-    QWidget &shown = *static_cast<platform::QtDialog &>(window(*m_game)).widget();
     QStringList cut;
     bool checked = false;
     auto check = [&] {
-        if (checked || !shown.isVisible())
+        if (checked)
+            return;
+        // Looked up once open: a dialog is made the first time it is needed.
+        QWidget &shown = *static_cast<platform::QtDialog &>(window(*m_game)).widget();
+        if (!shown.isVisible())
             return;
         checked = true;
         if (underWindowManager())

@@ -40,6 +40,12 @@ private:
     QStringList m_script;
 };
 
+// The pages are made the first time one is opened; this one is closed at once.
+void makePages(TestGame &game)
+{
+    game->ShowScoring();
+}
+
 void open(TestGame &game, Opened page)
 {
     switch (page) {
@@ -177,6 +183,7 @@ void TestHelpPages::eachPageOpensBelowTheMenuBarOfTheMainWindow()
 void TestHelpPages::headingsAreBoldWhiteAndLinesLightGrey()
 {
     TestGame game;
+    makePages(game);
     const struct
     {
         HelpPage *page;
@@ -216,6 +223,7 @@ void TestHelpPages::headingsAreBoldWhiteAndLinesLightGrey()
 void TestHelpPages::keysStandOnTheRowOfTheirAction()
 {
     TestGame game;
+    makePages(game);
     platform::Dialog &page = *game->FormKeyControl->window;
     const std::pair<const char *, const char *> rows[] = {
         {"Move Left", "[Cursor LEFT]"},   {"Move Right", "[Cursor RIGHT]"},

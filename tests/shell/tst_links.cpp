@@ -17,6 +17,8 @@ enum class Link { BottomLabel, AboutWeb, AboutMail };
 
 void click(TestGame &game, Link link)
 {
+    if (link != Link::BottomLabel && !game->FormAbout)
+        game->ShowAbout(); // made on first use; closed at once
     platform::Label &label = link == Link::BottomLabel ? *game->LabelNT
                              : link == Link::AboutWeb  ? *game->FormAbout->LabelWeb
                                                        : *game->FormAbout->LabelMail;
@@ -77,9 +79,9 @@ void TestLinks::eachLinkOpensItsAddress()
     click(game, link);
 
     QCOMPARE(game.platform.openedDocuments, std::vector<QString>{address});
-    BrowserErrorWindow &fallback = *game->FormBrError;
-    QCOMPARE(fallback.window->isVisible(), fallbackShown);
+    QCOMPARE(game->FormBrError && game->FormBrError->window->isVisible(), fallbackShown);
     if (fallbackShown) {
+        BrowserErrorWindow &fallback = *game->FormBrError;
         auto &window = static_cast<HeadlessDialog &>(*fallback.window);
         QVERIFY(!window.isModal());
         QVERIFY(game.platform.window().isActive()); // the game can be played on
@@ -147,9 +149,9 @@ void TestLinks::closeHidesTheFallbackWindowUntilTheNextFailure()
     TestGame game;
     game.platform.launchOutcomes = {LaunchOutcome::NoProgram, LaunchOutcome::Started,
                                     LaunchOutcome::NoProgram};
-    platform::Dialog &window = *game->FormBrError->window;
 
     click(game, Link::BottomLabel);
+    platform::Dialog &window = *game->FormBrError->window;
     game.platform.button(window, QStringLiteral("Close"))->click();
     QVERIFY(!window.isVisible());
     click(game, Link::BottomLabel);

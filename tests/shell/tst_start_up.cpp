@@ -113,8 +113,10 @@ void TestStartUp::theSplashShownWhileTheGameIsMadeLeadsToTheSameStart()
     QVERIFY(game.FormSplash->Timer1->isEnabled());
     QVERIFY(!toolkit.window().isShown());
     QVERIFY(!game.m_bLoaded);
-    // Everything else is made before the first event can end the splash.
-    QVERIFY(game.PictureBg && game.Timer1 && game.FormAbout && game.FormInstructions);
+    // Everything else is made before the first event can end the splash,
+    // but the dialogs, which are made the first time they are needed.
+    QVERIFY(game.PictureBg && game.Timer1);
+    QVERIFY(!game.FormAbout && !game.FormInstructions && !game.FormBrError);
     const platform::ImageView &logo = *game.FormSplash->ImageLogo;
     QCOMPARE(logo.picture().size(), QSize(344, 128));
     QCOMPARE(QPoint(logo.left(), logo.top()),
@@ -127,6 +129,7 @@ void TestStartUp::theSplashShownWhileTheGameIsMadeLeadsToTheSameStart()
     QVERIFY(game.m_bLoaded);
     QCOMPARE(game.m_iState, state::StartUpScreen);
     QVERIFY(game.Timer1->isEnabled());
+    game.ShowAbout();
     QCOMPARE(game.FormAbout->LabelVersion->text(), QStringLiteral("Zonko Flarq v1.03"));
 }
 

@@ -391,6 +391,10 @@ void TestTranslations::textsFitTheirWindows()
     const bool english = language == QLatin1String("en");
     TestGame game;
     game->ShowTopTen(mode::Original);
+    // Each dialog is made the first time it opens.
+    game->ShowAbout();
+    game->ShowScoring();
+    game->ShowBrowserError(QStringLiteral("https://zonkoflarq.example.org/"));
     checkSurface(game.platform, *game->PictureStatusBar, QStringLiteral("status bar"), english);
     checkSurface(game.platform, game->FormAbout->window->client(), QStringLiteral("About"), english);
     checkSurface(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english);
