@@ -4,7 +4,6 @@
 #include "engine/board_types.h"
 #include "engine/random_source.h"
 #include "platform/platform.h"
-#include "settings/form_top_ten.h"
 #include "settings/high_score_entry.h"
 #include "settings/score_merge.h"
 
@@ -20,11 +19,13 @@ struct HelpPage;
 struct AboutWindow;
 struct SplashWindow;
 struct BrowserErrorWindow;
+struct TopTenWindow;
 
 // The main window and the whole game: every piece of game and option state
 // is a member here, and the procedures of each subsystem live in that
 // subsystem's folder. The window reaches the toolkit only through the
-// platform it is built on.
+// platform it is built on. It is built and torn down in shell/form_vorn.cpp:
+// the shell is the one folder that sees every window the game owns.
 class FormVorn
 {
 public:

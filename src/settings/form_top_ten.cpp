@@ -1,3 +1,5 @@
+#include "settings/form_top_ten.h"
+
 #include "engine/form_vorn.h"
 #include "platform/input_codes.h"
 #include "settings/clean_name.h"

@@ -1,6 +1,7 @@
 #include "platform/input_codes.h"
 #include "platform/store_document.h"
 #include "settings/clean_name.h"
+#include "settings/form_top_ten.h"
 #include "settings/score_date.h"
 #include "test_game.h"
 

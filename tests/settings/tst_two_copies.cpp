@@ -1,4 +1,5 @@
 #include "platform/qt/file_settings_store.h"
+#include "settings/form_top_ten.h"
 #include "test_game.h"
 
 #include <QtTest>

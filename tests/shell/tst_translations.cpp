@@ -1,3 +1,4 @@
+#include "settings/form_top_ten.h"
 #include "shell/command_line.h"
 #include "shell/room_for_text.h"
 #include "shell/shell_windows.h"
