@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "settings/twips.h"
 
 #include <QFont>
 #include <QString>
@@ -23,7 +24,7 @@ class Twips
 {
 public:
     explicit Twips(int twipsPerPixel) : m_perPixel(twipsPerPixel < 1 ? 15 : twipsPerPixel) {}
-    int operator()(int twips) const { return twips / m_perPixel; }
+    int operator()(int twips) const { return pixelsFromTwips(twips, m_perPixel); }
 
 private:
     int m_perPixel;

@@ -1,5 +1,6 @@
 #include "engine/form_vorn.h"
 #include "platform/png_picture.h"
+#include "settings/twips.h"
 #include "shell/room_for_text.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ using platform::rgb;
 
 // The window was designed at 15 twips per pixel; its fixed places are kept
 // in twips here so they read as designed.
-constexpr int px(int twips) { return twips / 15; }
+int px(int twips) { return pixelsFromTwips(twips, 15); }
 
 const QString kLabelFamily = QStringLiteral("Liberation Sans");
 
