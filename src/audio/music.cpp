@@ -1,5 +1,4 @@
 #include "engine/form_vorn.h"
-#include "shell/data_files.h"
 
 #include <array>
 #include <cmath>
@@ -49,9 +48,7 @@ void FormVorn::PlayMusicFile(const QString &fileName, std::int16_t volume)
         return;
     platform::AudioOutput &audio = m_platform.audio();
     audio.closeMusic();
-    // The working directory's music folder first; an installed game also
-    // finds its own. Built as a path, so any folder name works.
-    const QString path = findMusicFile(fileName);
+    const QString path = m_platform.musicFile(fileName);
     const QString failure = audio.openMusic(path);
     if (!failure.isEmpty()) {
         // The flag stays on: every later track start tries again.

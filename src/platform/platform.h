@@ -81,6 +81,9 @@ public:
     virtual int twipsPerPixel() const = 0;
     // The user's store of options and scores.
     virtual SettingsStore &settingsStore() = 0;
+    // Where a music track is: the first copy in the folders an installed
+    // game looks in, or, when there is none, the path to report.
+    virtual QString musicFile(const QString &fileName) const = 0;
     // The local date and time of day.
     virtual QDateTime currentDateTime() const = 0;
 };

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Where the game finds its music: the folder "music" under the current
-// directory, where it has always looked, and then the folder installed with
+// directory first, and then the folder installed with
 // the game (found from the program's own place, so any install prefix works,
 // and from the desktop's data folders).
 QStringList musicFolders();

@@ -1,5 +1,7 @@
 #include "headless_platform.h"
 
+#include "shell/data_files.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -264,6 +266,11 @@ void HeadlessPlatform::openDocument(const QString &address,
 void HeadlessPlatform::atYield(int n, std::function<void()> action)
 {
     m_queued.emplace(m_yields + std::max(n, 1), std::move(action));
+}
+
+QString HeadlessPlatform::musicFile(const QString &fileName) const
+{
+    return findMusicFile(fileName);
 }
 
 void HeadlessPlatform::yield()

@@ -283,6 +283,8 @@ public:
     std::uint64_t randomSeed() override { return m_seed; }
     int twipsPerPixel() const override { return m_twipsPerPixel; }
     platform::SettingsStore &settingsStore() override { return *m_store; }
+    // The game's own tracks, found as the installed game finds them.
+    QString musicFile(const QString &fileName) const override;
     QDateTime currentDateTime() const override { return clock; }
 
     HeadlessMainWindow &window() { return m_window; }

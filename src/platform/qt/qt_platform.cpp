@@ -1,5 +1,6 @@
 #include "platform/qt/qt_platform.h"
 
+#include "shell/data_files.h"
 #include "platform/qt/qt_button.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_image_view.h"
@@ -188,6 +189,11 @@ int QtPlatform::twipsPerPixel() const
     if (dpi <= 0)
         return 15;
     return std::max(1, int(std::lround(1440.0 / dpi)));
+}
+
+QString QtPlatform::musicFile(const QString &fileName) const
+{
+    return findMusicFile(fileName);
 }
 
 } // namespace platform

@@ -43,6 +43,7 @@ public:
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;
     SettingsStore &settingsStore() override { return m_store; }
+    QString musicFile(const QString &fileName) const override;
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
     QtMainWindow &window() { return m_window; }
