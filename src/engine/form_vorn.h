@@ -241,6 +241,20 @@ public:
     void PaintBoardCell(std::int16_t col, std::int16_t row);
     void PaintNextBlock();
     void ShowFigure(platform::Label &label, std::int32_t value);
+    // The main window's designed outer size, in pixels.
+    static constexpr int kDesignWidth = 450;
+    static constexpr int kDesignHeight = 550;
+    // The main window's size as the store keeps it, in twips; 0 keeps the designed size.
+    struct StoredWindowSize
+    {
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        bool maximized = false;
+    };
+    // At start-up (render/window_placement.cpp): the stored size (or the
+    // designed one), centred on the screen, and never smaller than the
+    // smallest window.
+    void PlaceMainWindow(const StoredWindowSize &stored);
     std::int16_t m_iCellSize = 0;
     std::int16_t m_iTwipsPerPixel = 15;
 
@@ -283,7 +297,13 @@ public:
     std::optional<std::pair<bool, bool>> m_storedSoundChoices;
 
     // ---- settings: stored options, high-score lists and window (settings/) ----
+    // Reads the options and scores, places the main window and starts the
+    // start-up screen.
     void LoadSettings();
+    // The stored options into their members; returns the window's stored size.
+    StoredWindowSize ReadOptions();
+    // The start-up screen behind the window: no game, the logo, the best score.
+    void BeginStartUpScreen();
     // False when the store could not be written; the player is told once a
     // run, and the game goes on.
     bool SaveSettings();

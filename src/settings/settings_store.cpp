@@ -1,13 +1,14 @@
 #include "engine/form_vorn.h"
 #include "engine/max_level.h"
-#include "render/minimum_window_size.h"
 #include "settings/stored_text.h"
 #include "settings/twips.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <functional>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -15,57 +16,102 @@ const QString kOptions = QStringLiteral("Options");
 const QString kScores = QStringLiteral("Scores");
 
 // The score server of our own that a store without one names.
-const QString kDefaultWebServer = QStringLiteral("scores.zonkoflarq.example.org");
+const char *const kDefaultWebServer = "scores.zonkoflarq.example.org";
 
-// The main window's designed outer size, in pixels.
-constexpr int kDesignWidth = 450;
-constexpr int kDesignHeight = 550;
+bool anyNumber(std::int64_t) { return true; }
+// Any level from 1 to the top is played (the levels beyond the speed tables
+// keep their last speed); 0 and below are not levels, and one above the top
+// could not be counted up from.
+bool isLevel(std::int64_t level) { return level >= 1 && level <= kMaxLevel; }
+bool isGameMode(std::int64_t m) { return m == mode::Original || m == mode::Puzzle; }
+// 1 keyboard, 2 mouse.
+bool isControl(std::int64_t device) { return device == 1 || device == 2; }
+bool isColourScheme(std::int64_t scheme) { return scheme >= 1 && scheme <= 5; }
 
-class OptionReader
+using Member = std::variant<bool FormVorn::*, std::int16_t FormVorn::*, std::int32_t FormVorn::*,
+                            QString FormVorn::*>;
+
+// A value the game keeps in the store and gives back to it. A value that is
+// absent, is not a whole number, does not fit the width it is kept in or is
+// not one the game can use gets the default, so a damaged value never
+// reaches the game.
+struct StoredOption
 {
-public:
-    OptionReader(const platform::SettingsStore &store, const QString &section)
-        : m_store(store), m_section(section)
-    {
-    }
-
-    // On exactly when the text is "Yes".
-    bool flag(const QString &key, bool absent) const
-    {
-        const auto text = m_store.value(m_section, key);
-        return text ? storedtext::isYes(*text) : absent;
-    }
-
-    QString text(const QString &key, const QString &absent) const
-    {
-        return m_store.value(m_section, key).value_or(absent);
-    }
-
-    // A number that is not a whole number, does not fit the width it is
-    // kept in or is not one the game can use gets the default, so a
-    // damaged value never reaches the game.
-    template <typename Int>
-    Int number(const QString &key, Int fallback, const std::function<bool(Int)> &usable) const
-    {
-        const auto text = m_store.value(m_section, key);
-        if (!text)
-            return fallback;
-        const std::optional<Int> value = storedtext::wholeNumberOf<Int>(*text);
-        return value && usable(*value) ? *value : fallback;
-    }
-
-private:
-    const platform::SettingsStore &m_store;
-    QString m_section;
+    const QString &section;
+    const char *key;
+    Member member;
+    std::int64_t absent = 0;      // a number's default; a flag's: 1 on, 0 off
+    const char *absentText = "";  // a text's default
+    bool (*usable)(std::int64_t) = anyNumber;
 };
+
+// In the order they are written. "gameMode" is also read as "GameMode":
+// keys are matched without regard to case.
+const StoredOption kStoredOptions[] = {
+    {kOptions, "Sound", &FormVorn::m_bSoundEffects, 1},
+    {kOptions, "Music", &FormVorn::m_bMusic, 1},
+    {kOptions, "StartLevel", &FormVorn::m_iStartLevel, 1, "", isLevel},
+    {kOptions, "StartLevelPuzzle", &FormVorn::StartLevelPuzzle, 1, "", isLevel},
+    {kOptions, "MaxLevelPuzzle", &FormVorn::m_iMaxLevelPuzzle, 1, "", isLevel},
+    {kOptions, "gameMode", &FormVorn::GameMode, mode::Puzzle, "", isGameMode},
+    {kOptions, "Control", &FormVorn::m_iControl, 1, "", isControl},
+    {kOptions, "BlockColour", &FormVorn::m_iBlockColour, 2, "", isColourScheme},
+    {kOptions, "WebServer", &FormVorn::WebServer, 0, kDefaultWebServer},
+    {kScores, "URL", &FormVorn::m_sURL},
+};
+
+template <typename... Ts>
+struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// On exactly when the text is "Yes".
+bool readFlag(const std::optional<QString> &text, bool absent)
+{
+    return text ? storedtext::isYes(*text) : absent;
+}
+
+template <typename Int, typename Usable>
+Int readNumber(const std::optional<QString> &text, std::int64_t absent, Usable usable)
+{
+    const std::optional<Int> value = text ? storedtext::wholeNumberOf<Int>(*text) : std::nullopt;
+    return value && usable(*value) ? *value : Int(absent);
+}
+
+// A flag as it is stored: while a run without a sound device has the sound
+// flags off, the player's own choices are kept.
+bool storedFlag(const FormVorn &game, bool FormVorn::*flag)
+{
+    if (game.m_storedSoundChoices) {
+        if (flag == &FormVorn::m_bSoundEffects)
+            return game.m_storedSoundChoices->first;
+        if (flag == &FormVorn::m_bMusic)
+            return game.m_storedSoundChoices->second;
+    }
+    return game.*flag;
+}
 
 } // namespace
 
 void FormVorn::LoadSettings()
 {
+    const StoredWindowSize window = ReadOptions();
+    ReadHighScores();
+    ApplyOptionsToMenu();
+    BeginStartUpScreen();
+    PlaceMainWindow(window);
+    m_bStartUp = true;
+    StartNewTimer(0);
+}
+
+FormVorn::StoredWindowSize FormVorn::ReadOptions()
+{
     platform::SettingsStore &store = m_platform.settingsStore();
     store.load();
-    const OptionReader options(store, kOptions);
+    auto option = [&store](const QString &key) { return store.value(kOptions, key); };
 
     m_bStartUp = false;
     m_iTwipsPerPixel = std::int16_t(std::clamp(m_platform.twipsPerPixel(), 1, 1440));
@@ -73,54 +119,42 @@ void FormVorn::LoadSettings()
     // was built, before anything drew from it.
     CurrentPosition = 0;
 
-    m_bSoundEffects = options.flag(QStringLiteral("Sound"), true);
-    m_bMusic = options.flag(QStringLiteral("Music"), true);
+    for (const StoredOption &stored : kStoredOptions) {
+        const std::optional<QString> text = store.value(stored.section, QLatin1String(stored.key));
+        std::visit(Overloaded{
+                       [&](bool FormVorn::*flag) { this->*flag = readFlag(text, stored.absent != 0); },
+                       [&](QString FormVorn::*value) {
+                           this->*value = text.value_or(QString::fromLatin1(stored.absentText));
+                       },
+                       [&](auto FormVorn::*number) {
+                           using Int = std::remove_reference_t<decltype(this->*number)>;
+                           this->*number = readNumber<Int>(text, stored.absent, stored.usable);
+                       },
+                   },
+                   stored.member);
+    }
     CheckAudioDevice();
-
-    m_bFirstTime = options.flag(QStringLiteral("FirstTime"), true);
-    // Any level from 1 to the top is played (the levels beyond the speed
-    // tables keep their last speed); 0 and below are not levels, and one
-    // above the top could not be counted up from.
-    const std::function<bool(std::int16_t)> isLevel = [](std::int16_t level) {
-        return level >= 1 && level <= kMaxLevel;
-    };
-    m_iStartLevel = options.number<std::int16_t>(QStringLiteral("StartLevel"), 1, isLevel);
-    StartLevelPuzzle = options.number<std::int16_t>(QStringLiteral("StartLevelPuzzle"), 1, isLevel);
-    m_iMaxLevelPuzzle = options.number<std::int16_t>(QStringLiteral("MaxLevelPuzzle"), 1, isLevel);
-    // Written as "gameMode": the same key, matched without regard to case.
-    GameMode = options.number<std::int32_t>(QStringLiteral("GameMode"), mode::Puzzle, [](std::int32_t m) {
-        return m == mode::Original || m == mode::Puzzle;
-    });
+    m_bFirstTime = readFlag(option(QStringLiteral("FirstTime")), true);
     LabelBlocksHead->setText(QCoreApplication::translate("StatusBar", "Blocks"));
-
-    // 1 keyboard, 2 mouse.
-    m_iControl = options.number<std::int32_t>(QStringLiteral("Control"), 1,
-                                              [](std::int32_t device) { return device == 1 || device == 2; });
-    m_iBlockColour = options.number<std::int16_t>(QStringLiteral("BlockColour"), 2,
-                                                  [](std::int16_t scheme) { return scheme >= 1 && scheme <= 5; });
-    WebServer = options.text(QStringLiteral("WebServer"), kDefaultWebServer);
 
     // Sizes in twips, kept in 32 bits: a maximized window on a large screen
     // is wider than 16 bits of twips. 0 keeps the designed size; a negative
     // size, or one larger than the screen, gets the default.
-    platform::MainWindow &window = m_platform.mainWindow();
-    auto sizeFits = [this](int screen) {
-        return [this, screen](std::int32_t twips) {
+    const platform::MainWindow &window = m_platform.mainWindow();
+    auto size = [&](const QString &key, int design, int screen) {
+        return readNumber<std::int32_t>(option(key), design * m_iTwipsPerPixel, [&](std::int64_t twips) {
             return twips >= 0 && (screen <= 0 || pixelsFromTwips(twips, m_iTwipsPerPixel) <= screen);
-        };
+        });
     };
-    const std::int32_t initWidth = options.number<std::int32_t>(
-        QStringLiteral("InitWidth"), kDesignWidth * m_iTwipsPerPixel, sizeFits(window.screenWidth()));
-    const std::int32_t initHeight = options.number<std::int32_t>(
-        QStringLiteral("InitHeight"), kDesignHeight * m_iTwipsPerPixel, sizeFits(window.screenHeight()));
-    const bool initMaximized = options.flag(QStringLiteral("InitMaximized"), false);
+    StoredWindowSize stored;
+    stored.width = size(QStringLiteral("InitWidth"), kDesignWidth, window.screenWidth());
+    stored.height = size(QStringLiteral("InitHeight"), kDesignHeight, window.screenHeight());
+    stored.maximized = readFlag(option(QStringLiteral("InitMaximized")), false);
+    return stored;
+}
 
-    m_sURL = OptionReader(store, kScores).text(QStringLiteral("URL"), QString());
-
-    ReadHighScores();
-
-    ApplyOptionsToMenu();
-
+void FormVorn::BeginStartUpScreen()
+{
     m_iState = state::StartUpScreen;
     ResetGame();
     ShowMessage(QString(), kBigMessageFontSize);
@@ -131,26 +165,6 @@ void FormVorn::LoadSettings()
 
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
-
-    const MinimumWindowSize minimum = minimumWindowSize(m_iTwipsPerPixel);
-    window.setMinimumOuterSize(minimum.width, minimum.height);
-    int width = kDesignWidth;
-    int height = kDesignHeight;
-    if (!initMaximized) {
-        if (initWidth != 0)
-            width = pixelsFromTwips(initWidth, m_iTwipsPerPixel);
-        if (initHeight != 0)
-            height = pixelsFromTwips(initHeight, m_iTwipsPerPixel);
-    }
-    window.setOuterSize(width, height);
-    // A window that opens maximized returns to its designed size, centred,
-    // when the player restores it.
-    window.centreOnScreen();
-    if (initMaximized)
-        window.setMaximized();
-
-    m_bStartUp = true;
-    StartNewTimer(0);
 }
 
 bool FormVorn::SaveSettings()
@@ -159,18 +173,17 @@ bool FormVorn::SaveSettings()
     auto option = [&store](const QString &key, const QString &text) {
         store.setValue(kOptions, key, text);
     };
+    // A run that got this far has had its first time.
     option(QStringLiteral("FirstTime"), storedtext::yesNo(false));
-    const auto [sound, music] = m_storedSoundChoices.value_or(std::pair(m_bSoundEffects, m_bMusic));
-    option(QStringLiteral("Sound"), storedtext::yesNo(sound));
-    option(QStringLiteral("Music"), storedtext::yesNo(music));
-    option(QStringLiteral("StartLevel"), storedtext::number(m_iStartLevel));
-    option(QStringLiteral("StartLevelPuzzle"), storedtext::number(StartLevelPuzzle));
-    option(QStringLiteral("MaxLevelPuzzle"), storedtext::number(m_iMaxLevelPuzzle));
-    option(QStringLiteral("gameMode"), storedtext::number(GameMode));
-    option(QStringLiteral("Control"), storedtext::number(m_iControl));
-    option(QStringLiteral("BlockColour"), storedtext::number(m_iBlockColour));
-    option(QStringLiteral("WebServer"), WebServer);
-    store.setValue(kScores, QStringLiteral("URL"), m_sURL);
+    for (const StoredOption &stored : kStoredOptions) {
+        const QString text = std::visit(Overloaded{
+                                            [&](bool FormVorn::*flag) { return storedtext::yesNo(storedFlag(*this, flag)); },
+                                            [&](QString FormVorn::*value) { return this->*value; },
+                                            [&](auto FormVorn::*number) { return storedtext::number(this->*number); },
+                                        },
+                                        stored.member);
+        store.setValue(stored.section, QLatin1String(stored.key), text);
+    }
     WriteHighScores();
 
     // A minimized window has no size worth keeping: the last one stays.
