@@ -22,15 +22,40 @@ constexpr int kOuterWidth = 3465;
 constexpr int kOuterHeight = 5160;
 constexpr int kRowTops[10] = {1065, 1440, 1800, 2175, 2535, 2895, 3255, 3615, 3960, 4320};
 constexpr int kRowHeight = 255;
-constexpr int kNameLeft = 105;
-constexpr int kNameWidth = 1080;
-// Numbers are right-aligned in cells that end at these places.
-constexpr int kScoreLeft = 1200;
-constexpr int kScoreRight = 1965;
-constexpr int kStartLevelLeft = 2100;
-constexpr int kStartLevelRight = 2505;
-constexpr int kEndLevelLeft = 2640;
-constexpr int kEndLevelRight = 3045;
+
+// The column headings, in white. A one-line heading grows to its translated
+// text; the level headings wrap their words instead.
+struct HeadDesign
+{
+    std::unique_ptr<platform::Label> TopTenWindow::*label;
+    const char *text;
+    int left, top, width, height; // twips
+    bool wraps;
+};
+
+const HeadDesign kHeads[] = {
+    {&TopTenWindow::LabeNameHead, QT_TRANSLATE_NOOP("HighScores", "Name"), 105, 555, 945, 330, false},
+    {&TopTenWindow::LabelScoreHead, QT_TRANSLATE_NOOP("HighScores", "Score"), 1500, 555, 570, 360, false},
+    {&TopTenWindow::LabelStartLevelHead, QT_TRANSLATE_NOOP("HighScores", "Start Level"), 2220, 540, 705, 360, true},
+    {&TopTenWindow::LabelEndLevelHead, QT_TRANSLATE_NOOP("HighScores", "End Level"), 2835, 540, 705, 360, true},
+};
+
+// The cells of a column, one a row; numbers are right-aligned in cells
+// that end at their column's right edge.
+struct ColumnDesign
+{
+    std::array<std::unique_ptr<platform::Label>, 10> TopTenWindow::*cells;
+    int left, right; // twips
+    Alignment alignment;
+};
+
+const ColumnDesign kListColumns[] = {
+    {&TopTenWindow::LabelName, 105, 1185, Alignment::Left},
+    {&TopTenWindow::LabelScore, 1200, 1965, Alignment::Right},
+    {&TopTenWindow::LabelStartLevel, 2100, 2505, Alignment::Right},
+    {&TopTenWindow::LabelEndLevel, 2640, 3045, Alignment::Right},
+};
+
 // The name box sits this far above the name cell it covers, in pixels.
 constexpr int kNameBoxRise = 2;
 // The buttons: Clear List at the left, OK at the right, both ending at the
@@ -80,32 +105,19 @@ void FormVorn::CreateFormTopTen()
     f.LabelGameMode = label(180, 75, 3030, 360, dialog_design::font(true, 12), rgb(255, 255, 255),
                             Alignment::Centre, QString());
     const QFont headFont = dialog_design::font(true);
-    const platform::Rgb white = rgb(255, 255, 255);
-    f.LabeNameHead = label(105, 555, 945, 330, headFont, white, Alignment::Left,
-                           QCoreApplication::translate("HighScores", "Name"), "Name");
-    f.LabelScoreHead = label(1500, 555, 570, 360, headFont, white, Alignment::Left,
-                             QCoreApplication::translate("HighScores", "Score"), "Score");
-    f.LabelStartLevelHead = label(2220, 540, 705, 360, headFont, white, Alignment::Left,
-                                  QCoreApplication::translate("HighScores", "Start Level"));
-    f.LabelEndLevelHead = label(2835, 540, 705, 360, headFont, white, Alignment::Left,
-                                QCoreApplication::translate("HighScores", "End Level"));
-    for (auto *head : {f.LabelStartLevelHead.get(), f.LabelEndLevelHead.get()})
-        head->setWordWrap(true);
+    for (const HeadDesign &head : kHeads) {
+        f.*head.label = label(head.left, head.top, head.width, head.height, headFont, rgb(255, 255, 255),
+                              Alignment::Left, QCoreApplication::translate("HighScores", head.text),
+                              head.wraps ? nullptr : head.text);
+        if (head.wraps)
+            (f.*head.label)->setWordWrap(true);
+    }
 
     const QFont rowFont = dialog_design::font();
-    const platform::Rgb rowColour = rgb(0xe0, 0xe0, 0xe0);
-    for (int r = 0; r < 10; ++r) {
-        const int top = kRowTops[r];
-        f.LabelName[std::size_t(r)] = label(kNameLeft, top, kNameWidth, kRowHeight, rowFont,
-                                            rowColour, Alignment::Left, QString());
-        f.LabelScore[std::size_t(r)] = label(kScoreLeft, top, kScoreRight - kScoreLeft, kRowHeight,
-                                             rowFont, rowColour, Alignment::Right, QString());
-        f.LabelStartLevel[std::size_t(r)] =
-            label(kStartLevelLeft, top, kStartLevelRight - kStartLevelLeft, kRowHeight, rowFont,
-                  rowColour, Alignment::Right, QString());
-        f.LabelEndLevel[std::size_t(r)] = label(kEndLevelLeft, top, kEndLevelRight - kEndLevelLeft,
-                                                kRowHeight, rowFont, rowColour, Alignment::Right, QString());
-    }
+    for (std::size_t r = 0; r < 10; ++r)
+        for (const ColumnDesign &column : kListColumns)
+            (f.*column.cells)[r] = label(column.left, kRowTops[r], column.right - column.left, kRowHeight,
+                                         rowFont, rgb(0xe0, 0xe0, 0xe0), column.alignment, QString());
 
     f.TextInput = m_platform.createTextBox(client, false);
     f.TextInput->setGeometry(px(90), px(kRowTops[0]), px(1440), px(285));
