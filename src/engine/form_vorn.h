@@ -78,9 +78,10 @@ public:
 
     // ---- web: opening the maker's addresses (web/) ----
     // Opens a web (bURL) or mail address with the user's default program;
-    // returns a shell-style result code (above 32: success). A web address
-    // that no program could take shows the fallback window.
-    std::int32_t StartDoc(const QString &DocName, bool bURL);
+    // returns how the launch went as far as it is known (Started while the
+    // program is still starting). A web address that no program could take
+    // shows the fallback window.
+    platform::LaunchOutcome StartDoc(const QString &DocName, bool bURL);
     void LabelNT_Click();
     // FormBrError: how to open the address by hand, with "Copy link".
     void ShowBrowserError(const QString &DocName);
@@ -274,7 +275,6 @@ public:
     void PlaySoundEffect(SoundEffect effect);
     // The track of a level of the current mode; level 0 is the intro.
     void PlayLevelMusic(std::int16_t level);
-    void PlayIntroMusic() { PlayLevelMusic(0); }
     // Closes the open track, opens the file from the music folder, sets its
     // volume (0 to 1000) and plays it looped.
     void PlayMusicFile(const QString &fileName, std::int16_t volume);

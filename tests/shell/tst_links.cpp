@@ -40,8 +40,8 @@ private slots:
     void eachLinkOpensItsAddress_data();
     void eachLinkOpensItsAddress();
     void onlyARightClickIsNoClick();
-    void startDocReportsAShellResultCode_data();
-    void startDocReportsAShellResultCode();
+    void startDocReportsWhetherTheLaunchStarted_data();
+    void startDocReportsWhetherTheLaunchStarted();
     void copyLinkPutsExactlyTheAddressOnTheClipboard();
     void twoFailuresShowOneWindowWithTheSecondAddress();
     void closeHidesTheFallbackWindowUntilTheNextFailure();
@@ -98,7 +98,7 @@ void TestLinks::onlyARightClickIsNoClick()
     QVERIFY(game.platform.openedDocuments.empty());
 }
 
-void TestLinks::startDocReportsAShellResultCode_data()
+void TestLinks::startDocReportsWhetherTheLaunchStarted_data()
 {
     QTest::addColumn<LaunchOutcome>("outcome");
     QTest::addColumn<bool>("success");
@@ -107,16 +107,16 @@ void TestLinks::startDocReportsAShellResultCode_data()
     QTest::newRow("failed") << LaunchOutcome::Failed << false;
 }
 
-void TestLinks::startDocReportsAShellResultCode()
+void TestLinks::startDocReportsWhetherTheLaunchStarted()
 {
     QFETCH(LaunchOutcome, outcome);
     QFETCH(bool, success);
     TestGame game;
     game.platform.launchOutcomes = {outcome};
 
-    const std::int32_t result = game->StartDoc(kMail, false);
+    const LaunchOutcome result = game->StartDoc(kMail, false);
 
-    QCOMPARE(result > 32, success);
+    QCOMPARE(result == LaunchOutcome::Started, success);
 }
 
 void TestLinks::copyLinkPutsExactlyTheAddressOnTheClipboard()
