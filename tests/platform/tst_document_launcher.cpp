@@ -57,6 +57,10 @@ private slots:
     void theExitCodeTellsHowTheLaunchWent();
     void theAddressIsOneArgumentNeverReadByAShell();
     void aLaunchStillRunningAtTheEndReportsNothing();
+
+private:
+    // Launches whose outcome is not known yet.
+    static std::size_t pending(const platform::DocumentLauncher &launcher) { return launcher.m_running.size(); }
 };
 
 void TestDocumentLauncher::theExitCodeTellsHowTheLaunchWent_data()
@@ -87,7 +91,7 @@ void TestDocumentLauncher::theExitCodeTellsHowTheLaunchWent()
 
     QCOMPARE(*outcome, expected);
     QCOMPARE(reports, 1);
-    QCOMPARE(launcher.pending(), std::size_t(0));
+    QCOMPARE(pending(launcher), std::size_t(0));
 }
 
 void TestDocumentLauncher::theAddressIsOneArgumentNeverReadByAShell()
@@ -110,7 +114,7 @@ void TestDocumentLauncher::aLaunchStillRunningAtTheEndReportsNothing()
     {
         platform::DocumentLauncher launcher;
         launcher.open(QStringLiteral("https://zonkoflarq.example.org/"), [&](LaunchOutcome) { ++reports; });
-        QCOMPARE(launcher.pending(), std::size_t(1));
+        QCOMPARE(pending(launcher), std::size_t(1));
     }
     QCoreApplication::processEvents();
     QCOMPARE(reports, 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QProcess;
+class TestDocumentLauncher;
 
 namespace platform {
 
@@ -27,10 +28,10 @@ public:
 
     void open(const QString &address, std::function<void(LaunchOutcome)> outcome);
 
-    // Launches whose outcome is not known yet.
-    std::size_t pending() const { return m_running.size(); }
-
 private:
+    // Counts the launches whose outcome is not known yet.
+    friend class ::TestDocumentLauncher;
+
     void finished(QProcess *process, LaunchOutcome outcome);
 
     struct Launch
