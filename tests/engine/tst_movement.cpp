@@ -2,6 +2,19 @@
 
 #include <QtTest>
 
+namespace {
+
+// A block falls in column 2 at row 7 with a block resting at row 9: the next
+// step takes it down to the row where it comes to rest.
+void startAboveARestingBlock(TestGame &game)
+{
+    game.startOriginalGame();
+    game.fall(2, 7, 0x13);
+    game->m_aBoard[2][9] = 0x09;
+}
+
+} // namespace
+
 class MovementTest : public QObject
 {
     Q_OBJECT
@@ -62,9 +75,7 @@ void MovementTest::stepDownSettlesALandedBlockAndScansInTheSameTick()
 void MovementTest::theClickSoundsWhenTheBlockReachesItsRestingRow()
 {
     TestGame game;
-    game.startOriginalGame();
-    game.fall(2, 7, 0x13);
-    game->m_aBoard[2][9] = 0x09;
+    startAboveARestingBlock(game);
     auto &effects = game.platform.recorder().effects;
     effects.clear();
     game->StepDown(); // to row 8, which rests on the block below
@@ -75,9 +86,7 @@ void MovementTest::theClickSoundsWhenTheBlockReachesItsRestingRow()
 void MovementTest::aGameStartedWhileTheBlockIsDrawnHearsNoClick()
 {
     TestGame game;
-    game.startOriginalGame();
-    game.fall(2, 7, 0x13);
-    game->m_aBoard[2][9] = 0x09;
+    startAboveARestingBlock(game);
     auto &effects = game.platform.recorder().effects;
     // The new game's board has a block right under the old block's cell.
     game.platform.atYield(1, [&] {
