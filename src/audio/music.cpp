@@ -23,8 +23,9 @@ const std::array<std::array<QString, 10>, 2> kLevelTracks{{
 
 constexpr std::int16_t kMusicVolume = 900;
 
-// The level's last digit, worked out in floating point as the game always
-// has: the rounded tenths of level / 10.
+// The level's last digit: the rounded tenths of level / 10. For the levels
+// that occur this is level mod 10, and like the track table's index it can
+// never be negative.
 int LastDigit(std::int16_t level)
 {
     const double tenth = level / 10.0;
