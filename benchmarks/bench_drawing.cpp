@@ -1,5 +1,5 @@
+#include "desktop/qt_platform.h"
 #include "engine/form_vorn.h"
-#include "platform/qt/qt_platform.h"
 
 #include <QtTest>
 

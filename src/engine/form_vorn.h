@@ -1,11 +1,10 @@
 #pragma once
 
-#include "audio/sound_effect.h"
 #include "engine/board_types.h"
+#include "engine/high_score_entry.h"
 #include "engine/random_source.h"
+#include "engine/sound_effect.h"
 #include "platform/platform.h"
-#include "settings/high_score_entry.h"
-#include "settings/score_merge.h"
 
 #include <QString>
 
@@ -330,7 +329,7 @@ public:
     void WriteHighScores();
     // Another running copy's saved lists merged into ours, while a save
     // holds the store.
-    void MergeStoredLists(const platform::StoreDocument &onDisk);
+    void MergeStoredLists(const formats::StoreDocument &onDisk);
     highscores::List ListOf(std::int32_t mode) const;
     void SetList(std::int32_t mode, const highscores::List &list);
     // A list cleared since the last save overwrites the stored one instead

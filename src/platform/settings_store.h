@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/store_document.h"
+#include "formats/store_document.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ public:
     // Runs while a save holds the store for itself, with what another
     // running copy of the game may have saved since this one read it: the
     // values both copies keep (the score lists) are merged in here.
-    using Merge = std::function<void(const StoreDocument &onDisk)>;
+    using Merge = std::function<void(const formats::StoreDocument &onDisk)>;
 
     virtual ~SettingsStore() = default;
 
@@ -44,7 +44,7 @@ public:
     }
 
 protected:
-    StoreDocument m_document;
+    formats::StoreDocument m_document;
     QString m_saveError;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/form_vorn.h"
-#include "render/round_half_even.h"
-#include "render/minimum_window_size.h"
+#include "engine/minimum_window_size.h"
+#include "engine/round_half_even.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "engine/form_vorn.h"
-#include "render/round_half_even.h"
+#include "engine/round_half_even.h"
 
 namespace {
 

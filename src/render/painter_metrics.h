@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/round_half_even.h"
+#include "engine/round_half_even.h"
 
 // Sizes of the pieces of a block, all derived from the cell size so that a
 // block looks the same at any size.

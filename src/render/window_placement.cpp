@@ -1,6 +1,6 @@
+#include "dialogs/twips.h"
 #include "engine/form_vorn.h"
-#include "render/minimum_window_size.h"
-#include "settings/twips.h"
+#include "engine/minimum_window_size.h"
 
 void FormVorn::PlaceMainWindow(const StoredWindowSize &stored)
 {

@@ -1,11 +1,11 @@
 #include "settings/form_top_ten.h"
 
+#include "dialogs/dialog_design.h"
+#include "dialogs/room_for_text.h"
+#include "dialogs/twips.h"
 #include "engine/form_vorn.h"
 #include "platform/input_codes.h"
 #include "settings/clean_name.h"
-#include "settings/twips.h"
-#include "shell/dialog_design.h"
-#include "shell/room_for_text.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -136,7 +136,7 @@ void FormVorn::WriteHighScores()
     }
 }
 
-void FormVorn::MergeStoredLists(const platform::StoreDocument &onDisk)
+void FormVorn::MergeStoredLists(const formats::StoreDocument &onDisk)
 {
     for (std::int32_t mode : {0, 1}) {
         // A list cleared since the last save is written as it is.

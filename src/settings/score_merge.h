@@ -1,12 +1,8 @@
 #pragma once
 
-#include "settings/high_score_entry.h"
-
-#include <array>
+#include "engine/high_score_entry.h"
 
 namespace highscores {
-
-using List = std::array<HighScoreEntry, kPositions>;
 
 // One game in both lists: the same score, levels and date. The name is
 // left out, as the copy that made an entry names it after it was saved.

@@ -1,7 +1,7 @@
+#include "dialogs/twips.h"
 #include "engine/form_vorn.h"
 #include "engine/max_level.h"
 #include "settings/stored_text.h"
-#include "settings/twips.h"
 
 #include <QCoreApplication>
 
@@ -198,7 +198,7 @@ bool FormVorn::SaveSettings()
            storedtext::yesNo(window.isMaximized() && !window.isMinimized()));
 
     const bool saved = store.saveMerging(
-        [this](const platform::StoreDocument &onDisk) { MergeStoredLists(onDisk); });
+        [this](const formats::StoreDocument &onDisk) { MergeStoredLists(onDisk); });
     if (!saved) {
         ReportFailedSave(store.saveError());
         return false;

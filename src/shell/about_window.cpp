@@ -1,7 +1,7 @@
+#include "dialogs/dialog_design.h"
+#include "dialogs/room_for_text.h"
 #include "engine/form_vorn.h"
 #include "platform/png_picture.h"
-#include "shell/dialog_design.h"
-#include "shell/room_for_text.h"
 #include "shell/shell_windows.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
+#include "desktop/qt_platform.h"
+#include "desktop/widgets/application_icon.h"
 #include "engine/form_vorn.h"
-#include "platform/qt/application_icon.h"
-#include "platform/qt/qt_platform.h"
 #include "shell/command_line.h"
 #include "shell/ui_language.h"
 

@@ -1,6 +1,6 @@
+#include "dialogs/dialog_design.h"
 #include "engine/form_vorn.h"
 #include "platform/png_picture.h"
-#include "shell/dialog_design.h"
 #include "shell/shell_windows.h"
 
 namespace {

@@ -1,7 +1,7 @@
+#include "dialogs/room_for_text.h"
+#include "dialogs/twips.h"
 #include "engine/form_vorn.h"
 #include "platform/png_picture.h"
-#include "settings/twips.h"
-#include "shell/room_for_text.h"
 
 #include <QCoreApplication>
 #include <QFont>

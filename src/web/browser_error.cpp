@@ -1,6 +1,6 @@
+#include "dialogs/dialog_design.h"
+#include "dialogs/room_for_text.h"
 #include "engine/form_vorn.h"
-#include "shell/dialog_design.h"
-#include "shell/room_for_text.h"
 #include "web/browser_error_window.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "platform/pulse/track_decoding.h"
-#include "platform/wave_image.h"
+#include "desktop/sound/track_decoding.h"
+#include "formats/wave_image.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ void SoundClipsTest::eachClipHasItsFormat()
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(clip));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray image = file.readAll();
-    const platform::WaveImage wave = platform::readWaveImage(image);
+    const formats::WaveImage wave = formats::readWaveImage(image);
     QVERIFY(wave.valid);
     QCOMPARE(wave.sampleRate, rate);
     QCOMPARE(wave.bitsPerSample, bits);
@@ -96,10 +96,10 @@ void SoundClipsTest::onlyPlainPcmIsPlayable()
 
     QByteArray compressed = good;
     compressed[20] = 2; // the format tag of ADPCM
-    QVERIFY(!platform::readWaveImage(compressed).valid);
-    QVERIFY(!platform::readWaveImage(good.left(good.size() - 1)).valid); // data runs past the end
-    QVERIFY(!platform::readWaveImage(good.left(30)).valid);
-    QVERIFY(!platform::readWaveImage(QByteArray("RIFF\0\0\0\0WAVE", 12)).valid);
+    QVERIFY(!formats::readWaveImage(compressed).valid);
+    QVERIFY(!formats::readWaveImage(good.left(good.size() - 1)).valid); // data runs past the end
+    QVERIFY(!formats::readWaveImage(good.left(30)).valid);
+    QVERIFY(!formats::readWaveImage(QByteArray("RIFF\0\0\0\0WAVE", 12)).valid);
 }
 
 void SoundClipsTest::noTrackUnderAClipReachesFullScale()

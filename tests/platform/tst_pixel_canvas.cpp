@@ -1,5 +1,5 @@
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/qt_surface.h"
+#include "desktop/qt_platform.h"
+#include "desktop/widgets/qt_surface.h"
 
 #include <QTest>
 

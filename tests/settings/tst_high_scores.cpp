@@ -1,5 +1,5 @@
+#include "formats/store_document.h"
 #include "platform/input_codes.h"
-#include "platform/store_document.h"
 #include "settings/clean_name.h"
 #include "settings/form_top_ten.h"
 #include "settings/score_date.h"
@@ -44,7 +44,7 @@ QByteArray editedStore(const std::vector<std::pair<QString, QString>> &edits)
 {
     TestGame first;
     first->SaveSettings();
-    auto document = platform::StoreDocument::parse(first.platform.memoryStore().file);
+    auto document = formats::StoreDocument::parse(first.platform.memoryStore().file);
     for (const auto &[key, value] : edits)
         document->setValue(kScores, key, value);
     return document->toBytes();
@@ -154,7 +154,7 @@ void HighScoresTest::aNameLeftEmptyIsAnonAndStoredAtOnce()
     QCOMPARE(entry.name, QStringLiteral("anon"));
     QCOMPARE(entry.checksum, game->ScoreChecksum(12));
     // On disk already: a crash later in the run cannot lose it.
-    const auto document = platform::StoreDocument::parse(game.platform.memoryStore().file);
+    const auto document = formats::StoreDocument::parse(game.platform.memoryStore().file);
     QVERIFY(document);
     QCOMPARE(document->value(kScores, QStringLiteral("Name12")), QStringLiteral("anon"));
     QCOMPARE(document->value(kScores, QStringLiteral("Score12")), QStringLiteral("95"));
@@ -411,7 +411,7 @@ void HighScoresTest::aListedGameIsOnDiskBeforeTheNameBoxOpens()
     TestGame game;
     std::optional<QString> nameOnDisk;
     game.platform.whileDialogOpen = [&](HeadlessDialog &) {
-        const auto document = platform::StoreDocument::parse(game.platform.memoryStore().file);
+        const auto document = formats::StoreDocument::parse(game.platform.memoryStore().file);
         QVERIFY(document);
         nameOnDisk = document->value(kScores, QStringLiteral("Name12"));
         QCOMPARE(document->value(kScores, QStringLiteral("Score12")), QStringLiteral("95"));

@@ -1,4 +1,4 @@
-#include "platform/store_document.h"
+#include "formats/store_document.h"
 #include "test_game.h"
 
 #include <QtTest>
@@ -15,7 +15,7 @@ QByteArray optionsSection(const QByteArray &file)
 
 std::optional<QString> stored(const TestGame &game, const char *section, const char *key)
 {
-    const auto document = platform::StoreDocument::parse(
+    const auto document = formats::StoreDocument::parse(
         const_cast<TestGame &>(game).platform.memoryStore().file);
     return document ? document->value(QLatin1String(section), QLatin1String(key)) : std::nullopt;
 }

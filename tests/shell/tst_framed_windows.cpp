@@ -1,6 +1,6 @@
+#include "desktop/qt_platform.h"
+#include "desktop/widgets/qt_dialog.h"
 #include "engine/form_vorn.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/qt_dialog.h"
 #include "settings/form_top_ten.h"
 #include "shell/shell_windows.h"
 #include "web/browser_error_window.h"

@@ -1,6 +1,6 @@
+#include "desktop/qt_platform.h"
+#include "desktop/widgets/qt_timer.h"
 #include "engine/form_vorn.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/qt_timer.h"
 
 #include <QMainWindow>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
+#include "dialogs/room_for_text.h"
 #include "settings/form_top_ten.h"
 #include "shell/command_line.h"
-#include "shell/room_for_text.h"
 #include "shell/shell_windows.h"
 #include "shell/ui_language.h"
 #include "test_game.h"

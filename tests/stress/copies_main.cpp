@@ -1,5 +1,5 @@
+#include "desktop/files/file_settings_store.h"
 #include "platform/input_codes.h"
-#include "platform/qt/file_settings_store.h"
 #include "platform/text_box.h"
 #include "test_game.h"
 

@@ -1,6 +1,6 @@
-#include "platform/store_document.h"
-#include "platform/track_loop.h"
-#include "platform/wave_image.h"
+#include "formats/store_document.h"
+#include "formats/track_loop.h"
+#include "formats/wave_image.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,13 +37,13 @@ template<typename T> T numberAt(const QByteArray &bytes, qsizetype at)
 
 void checkWave(const QByteArray &bytes)
 {
-    const platform::WaveImage wave = platform::readWaveImage(bytes);
+    const formats::WaveImage wave = formats::readWaveImage(bytes);
     if (wave.valid && (wave.dataOffset < 0 || wave.dataBytes < 0 || wave.dataOffset > bytes.size()
                        || wave.dataBytes > bytes.size() - wave.dataOffset))
         broken("the WAVE samples lie outside the image", bytes);
 }
 
-void checkLoop(const platform::LoopRange &loop, const QByteArray &pcm)
+void checkLoop(const formats::LoopRange &loop, const QByteArray &pcm)
 {
     const qint64 frames = pcm.size() / 4;
     if (loop.startFrame < 0 || loop.frames < 0 || loop.startFrame > frames || loop.frames > frames - loop.startFrame)
@@ -55,14 +55,14 @@ void checkLoopNote(const QByteArray &bytes)
 {
     const QList<QByteArray> parts = bytes.split('\0');
     if (parts.size() >= 4) {
-        const std::optional<platform::LoopMarks> marks = platform::readLoopMarks(
+        const std::optional<formats::LoopMarks> marks = formats::readLoopMarks(
             QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]));
         const QByteArray pcm = bytes.mid(parts[0].size() + parts[1].size() + parts[2].size() + 3);
-        checkLoop(platform::loopRange(marks, pcm, 2, 44100), pcm);
+        checkLoop(formats::loopRange(marks, pcm, 2, 44100), pcm);
     }
-    const platform::LoopMarks raw{numberAt<qint64>(bytes, 0), numberAt<qint64>(bytes, 8), numberAt<int>(bytes, 16)};
+    const formats::LoopMarks raw{numberAt<qint64>(bytes, 0), numberAt<qint64>(bytes, 8), numberAt<int>(bytes, 16)};
     const QByteArray pcm = bytes.mid(24);
-    checkLoop(platform::loopRange(raw, pcm, 2, numberAt<int>(bytes, 20)), pcm);
+    checkLoop(formats::loopRange(raw, pcm, 2, numberAt<int>(bytes, 20)), pcm);
 }
 
 } // namespace
@@ -73,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkWave(bytes);
     checkLoopNote(bytes);
     QString problem;
-    const std::optional<platform::StoreDocument> document = platform::StoreDocument::parse(bytes, &problem);
+    const std::optional<formats::StoreDocument> document = formats::StoreDocument::parse(bytes, &problem);
     if (!document)
         return 0;
     const QByteArray written = document->toBytes();
-    const std::optional<platform::StoreDocument> again = platform::StoreDocument::parse(written, &problem);
+    const std::optional<formats::StoreDocument> again = formats::StoreDocument::parse(written, &problem);
     if (!again)
         broken("the store as written does not read back", written);
     if (again->toBytes() != written)

@@ -1,4 +1,4 @@
-#include "platform/qt/file_settings_store.h"
+#include "desktop/files/file_settings_store.h"
 
 #include <QByteArray>
 #include <QString>

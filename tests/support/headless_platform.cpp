@@ -1,6 +1,6 @@
 #include "headless_platform.h"
 
-#include "shell/data_files.h"
+#include "desktop/files/data_files.h"
 
 #include <QFileInfo>
 
@@ -33,10 +33,10 @@ void HeadlessMainWindow::resizeClient(int width, int height)
 
 void MemorySettingsStore::load()
 {
-    m_document = platform::StoreDocument();
+    m_document = formats::StoreDocument();
     if (!fileExists)
         return;
-    if (auto document = platform::StoreDocument::parse(file))
+    if (auto document = formats::StoreDocument::parse(file))
         m_document = std::move(*document);
     else
         keptCopy = file;
@@ -50,7 +50,7 @@ bool MemorySettingsStore::saveMerging(const Merge &merge)
         return false;
     }
     if (fileExists && merge) {
-        if (auto onDisk = platform::StoreDocument::parse(file))
+        if (auto onDisk = formats::StoreDocument::parse(file))
             merge(*onDisk);
     }
     file = m_document.toBytes();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/settings_store.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// The settings store as one INI file. Saving replaces the file in one step
+// (a new file renamed over the old one), so the file on disk is always
+// either the old one or the new one. A file that is not a store of ours is
+// never written over: a copy of it is kept beside it first, named
+// <file>.damaged-<date>-<time>.
+//
+// Two copies of the game may run at once: each save takes a lock file
+// beside the store (<file>.lock), reads the file again, lets the game merge
+// what the other copy saved, writes and lets go of the lock.
+class FileSettingsStore : public SettingsStore
+{
+public:
+    explicit FileSettingsStore(QString path);
+
+    // The user's store: ZonkoFlarq/ZonkoFlarq.ini in the XDG config folder.
+    static QString userStorePath();
+    // That folder: XDG_CONFIG_HOME when it is an absolute path (a relative
+    // one is ignored, as the XDG rules ask), else .config in the home
+    // folder, which without HOME is the one the password database names.
+    static QString configFolder(const QString &xdgConfigHome, const QString &home);
+
+    void load() override;
+    bool saveMerging(const Merge &merge) override;
+
+    const QString &path() const { return m_path; }
+    // Where the damaged file was kept; empty when nothing was kept.
+    const QString &keptCopy() const { return m_keptCopy; }
+
+private:
+    enum class Found {
+        Nothing,
+        OurStore,
+        Damaged,
+        // In the file's place, and not ours to move: a folder.
+        InTheWay,
+    };
+    struct Reading
+    {
+        Found found = Found::Nothing;
+        formats::StoreDocument document; // when found is OurStore
+        QByteArray bytes; // what was read, when found is Damaged
+    };
+    Reading readFile() const;
+    QString freeNameForCopy() const;
+    bool keepDamagedAside(const QByteArray &bytes);
+    bool writeFile();
+    bool fail(const QString &reason);
+
+    QString m_path;
+    QString m_keptCopy;
+    // The damaged file this run has kept aside, so that the same file is
+    // not kept twice.
+    std::optional<QByteArray> m_keptBytes;
+    bool m_loaded = false;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "desktop/widgets/widget_handle.h"
+#include "platform/label.h"
+
+#include <QLabel>
+
+namespace platform {
+
+// A label on screen: a transparent QLabel placed exactly at the control's
+// geometry. An auto-sized label takes the size textExtent() gives, the
+// same as on every toolkit, so the layout does not depend on the toolkit.
+class QtLabel : public Label
+{
+public:
+    QtLabel(Surface *parent, QWidget *parentWidget);
+
+    QLabel *widget() const { return m_widget.get(); }
+
+protected:
+    void appearanceChanged() override;
+    void geometryChanged() override;
+    void visibilityChanged() override;
+
+private:
+    void applyLook();
+
+    WidgetHandle<QLabel> m_widget;
+};
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "formats/track_loop.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace formats {
+
+namespace {
+
+bool loud(const qint16 *frame, int channels)
+{
+    for (int c = 0; c < channels; ++c)
+        if (std::abs(int(frame[c])) > 8) // above about -72 dB
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<LoopMarks> readLoopMarks(const QString &start, const QString &length, const QString &rate)
+{
+    bool startOk = false, lengthOk = false, rateOk = false;
+    LoopMarks marks;
+    marks.start = start.trimmed().toLongLong(&startOk);
+    marks.length = length.trimmed().toLongLong(&lengthOk);
+    marks.rate = rate.trimmed().toInt(&rateOk);
+    if (!startOk || !lengthOk || !rateOk || marks.start < 0 || marks.length <= 0 || marks.rate < kLowestLoopRate
+        || marks.rate > kHighestLoopRate)
+        return std::nullopt;
+    return marks;
+}
+
+LoopRange loopRange(const std::optional<LoopMarks> &marks, const QByteArray &pcm, int channels,
+                    int sampleRate)
+{
+    const qint64 frames = channels > 0 ? pcm.size() / qsizetype(2 * channels) : 0;
+    auto sane = [](int rate) { return rate >= kLowestLoopRate && rate <= kHighestLoopRate; };
+    if (marks && sane(marks->rate) && sane(sampleRate)) {
+        // Checked in floating point before rounding, and by subtraction, so
+        // that no mark, however large, can overflow.
+        const double scale = double(sampleRate) / marks->rate;
+        const double start = double(marks->start) * scale;
+        const double length = double(marks->length) * scale;
+        if (start >= 0 && start < double(frames) && length >= 1 && length <= double(frames) - start) {
+            const qint64 first = qint64(std::llround(start));
+            const qint64 count = qint64(std::llround(length));
+            if (first >= 0 && first < frames && count > 0 && count <= frames - first)
+                return {first, count};
+        }
+    }
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    qint64 first = 0;
+    while (first < frames && !loud(samples + first * channels, channels))
+        ++first;
+    qint64 last = frames;
+    while (last > first && !loud(samples + (last - 1) * channels, channels))
+        --last;
+    if (last == first)
+        return {0, frames};
+    return {first, last - first};
+}
+
+} // namespace formats
