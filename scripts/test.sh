@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game and every test with AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors, and runs the tests.
+# UndefinedBehaviorSanitizer, warnings as errors, and runs the tests,
+# after checking that includes between the folders run one way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# Includes between the folders run one way; a wrong one fails before the build.
+bash scripts/check-layers.sh
 
 BUILD_DIR=${BUILD_DIR:-build-check}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
