@@ -19,6 +19,9 @@ struct HighScoreEntry
 
 namespace highscores {
 
+// The name of a game whose player typed none, or has not yet.
+inline const QString kAnon = QStringLiteral("anon");
+
 constexpr int kPositions = 10; // per list
 constexpr int kSlots = 20; // slot = game mode * 10 + position; there is no slot 0
 

@@ -8,11 +8,11 @@
 
 namespace {
 
+using highscores::kAnon;
 using highscores::kPositions;
 using highscores::slotOf;
 
 const QString kScores = QStringLiteral("Scores");
-const QString kAnon = QStringLiteral("anon");
 
 // The checksum's constants; the same ones write and check every entry.
 constexpr std::int32_t kModulus = 97;
@@ -121,9 +121,10 @@ void FormVorn::WriteHighScores()
     const int pendingSlot = CurrentPosition > 0 ? slotOf(GameMode, CurrentPosition) : 0;
     for (int n = 1; n <= highscores::kSlots; ++n) {
         HighScoreEntry entry = m_HighScores[std::size_t(n)];
-        // A game whose name is still being typed is on disk as "anon"
-        // already; the typed name replaces it when it is stored.
-        if (n == pendingSlot) {
+        // A game whose name is still being typed, or whose name box was
+        // closed by "Clear List" before its question is answered, is on
+        // disk as "anon"; the typed name replaces it when it is stored.
+        if (n == pendingSlot || entry.name.isEmpty()) {
             entry.name = kAnon;
             entry.checksum = checksumOf(entry, n);
         }

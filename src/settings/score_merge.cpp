@@ -9,8 +9,6 @@ namespace highscores {
 
 namespace {
 
-const QString kAnon = QStringLiteral("anon");
-
 struct Placed
 {
     HighScoreEntry entry;

@@ -75,6 +75,7 @@ private slots:
     void namesAreCleaned();
     void namesAreCleanedWhenTypedAndWhenRead();
     void aListedGameIsOnDiskBeforeTheNameBoxOpens();
+    void aSaveWhileClearingIsAskedKeepsTheNewGameValid();
     void aFailedSaveIsSaidOnceAndTheGamePlaysOn();
     void aSaveThatFailsAtShutdownIsSaidOnceTheGameHasStopped();
 };
@@ -424,6 +425,26 @@ void HighScoresTest::aListedGameIsOnDiskBeforeTheNameBoxOpens()
     TestGame next(1, false);
     next.loadOver(game.platform.memoryStore().file);
     QCOMPARE(next->m_HighScores[12].name, QStringLiteral("Cy"));
+    QCOMPARE(next->m_HighScores[12].score, 95);
+}
+
+// A save while "Clear List" waits for its answer (a session save, a signal)
+// writes the game that was being named as a valid "anon" entry.
+void HighScoresTest::aSaveWhileClearingIsAskedKeepsTheNewGameValid()
+{
+    TestGame game;
+    QByteArray savedDuringQuestion;
+    game.platform.whileMessageOpen = [&] {
+        game->SaveSettings();
+        savedDuringQuestion = game.platform.memoryStore().file;
+    };
+    game.platform.whileDialogOpen = [&](HeadlessDialog &list) {
+        game.platform.button(list, QStringLiteral("Clear List"))->click();
+    };
+    finishGame(game, 95);
+    TestGame next(1, false);
+    next.loadOver(savedDuringQuestion);
+    QCOMPARE(next->m_HighScores[12].name, QStringLiteral("anon"));
     QCOMPARE(next->m_HighScores[12].score, 95);
 }
 
