@@ -308,6 +308,7 @@ public:
     bool SaveSettings();
     void ReportFailedSave(const QString &reason);
     bool m_bSaveFailureSaid = false;
+    bool m_bSessionSaving = false; // saving for the session: no box may open
     QString m_sUnsavedAtEnd; // the failure to tell at the end of the shutdown
     // The score server's host and the player's own address: read at
     // start-up and written back at shutdown, used for nothing else.

@@ -210,7 +210,7 @@ bool FormVorn::SaveSettings()
 void FormVorn::ReportFailedSave(const QString &reason)
 {
     // Said once a run: the store logs every failure.
-    if (m_bSaveFailureSaid)
+    if (m_bSaveFailureSaid || m_bSessionSaving)
         return;
     m_bSaveFailureSaid = true;
     const QString message =

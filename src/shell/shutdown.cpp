@@ -25,7 +25,13 @@ void FormVorn::Form_SessionSave()
     // close that follows a real logout runs the shutdown.
     if (m_bEnded || !m_bLoaded)
         return;
-    SaveEverything();
+    ListFinishedGameNow();
+    // A name still being typed stays in its box: its game is on disk as
+    // "anon" already. No box may open while the session waits for the
+    // answer, so a failure here is left for the next save to say.
+    m_bSessionSaving = true;
+    SaveSettings();
+    m_bSessionSaving = false;
 }
 
 void FormVorn::SaveEverything()

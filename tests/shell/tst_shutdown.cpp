@@ -1,3 +1,4 @@
+#include "platform/input_codes.h"
 #include "platform/text_box.h"
 #include "test_game.h"
 
@@ -44,6 +45,7 @@ private slots:
     void aShutdownAtAYieldEndsTheTickItInterrupts_data();
     void aShutdownAtAYieldEndsTheTickItInterrupts();
     void theSessionsSaveRequestSavesAndPlaysOn();
+    void theSessionsSaveRequestLeavesTheNameBoxAndItsQuestions();
     void reportsThatArriveAfterTheWindowIsGoneDoNothing();
 };
 
@@ -191,6 +193,32 @@ void TestShutdown::theSessionsSaveRequestSavesAndPlaysOn()
     // A logout that goes ahead closes the window, which ends the program.
     game.platform.window().onClose();
     QCOMPARE(game.platform.ends, 1);
+}
+
+// The name box stays open over a session save, which tells a failure to
+// save only when no session waits for the answer.
+void TestShutdown::theSessionsSaveRequestLeavesTheNameBoxAndItsQuestions()
+{
+    TestGame game;
+    bool boxOpenAfterSave = false;
+    game.platform.whileDialogOpen = [&](HeadlessDialog &list) {
+        auto *box = game.platform.controlsOn<platform::TextBox>(list.client()).front();
+        box->type(QStringLiteral("Cy"));
+        const std::size_t messagesBefore = game.platform.messages.size();
+        game.platform.memoryStore().writable = false;
+        game.platform.window().onSessionSave();
+        boxOpenAfterSave = box->isVisible() && game->CurrentPosition > 0;
+        QCOMPARE(game.platform.messages.size(), messagesBefore);
+        game.platform.memoryStore().writable = true;
+        list.pressKey(platform::key::Enter);
+    };
+    game.startOriginalGame();
+    game->m_lScore = 4321;
+    game->gameOver();
+    QVERIFY(game.timer(&FormVorn::TimerGameOver).fire());
+    QVERIFY(boxOpenAfterSave);
+    QVERIFY(game.platform.memoryStore().file.contains("Score1=4321\n"));
+    QVERIFY(game.platform.memoryStore().file.contains("Name1=Cy\n"));
 }
 
 // The browser or the audio device may answer after the game window is gone.
