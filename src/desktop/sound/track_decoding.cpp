@@ -95,12 +95,24 @@ void TrackDecoding::decodeSlice()
     size_t done = 0;
     const int result = mpg123_read(m_handle, m_slice.data(), m_slice.size(), &done);
     m_pcm.append(reinterpret_cast<const char *>(m_slice.data()), qsizetype(done));
-    if (m_pcm.size() / kBytesPerFrame > qint64(kLongestTrackSeconds) * m_rate)
+    if (result == MPG123_NEW_FORMAT && !keepsItsRate())
+        fail(QString::fromUtf8(mpg123_plain_strerror(MPG123_BAD_RATE)));
+    else if (m_pcm.size() / kBytesPerFrame > qint64(kLongestTrackSeconds) * m_rate)
         fail(QCoreApplication::translate("Messages", "it is longer than %1 minutes").arg(kLongestTrackSeconds / 60));
     else if (result == MPG123_DONE)
         finish();
     else if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
         fail(QString::fromUtf8(mpg123_strerror(m_handle)));
+}
+
+bool TrackDecoding::keepsItsRate()
+{
+    // One track plays at one rate: frames at another would play too fast or
+    // too slow, and the length cap counts in the first rate.
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    return mpg123_getformat(m_handle, &rate, &channels, &encoding) == MPG123_OK && rate == m_rate;
 }
 
 void TrackDecoding::finish()

@@ -46,6 +46,7 @@ private:
     QString openStream();
     void readLoopNote();
     void decodeSlice();
+    bool keepsItsRate();
     void finish();
     void fail(const QString &why);
 

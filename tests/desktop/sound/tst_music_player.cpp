@@ -49,6 +49,17 @@ QByteArray silentMp3(int seconds)
     return frame.repeated(seconds * 1000 / 72 + 1);
 }
 
+// The same silence, then a second of MPEG 2 frames at 16 kHz.
+QByteArray mp3ChangingItsRate()
+{
+    QByteArray frame(36, '\0');
+    frame[0] = char(0xff);
+    frame[1] = char(0xf3);
+    frame[2] = char(0x18);
+    frame[3] = char(0xc0);
+    return silentMp3(2) + frame.repeated(28);
+}
+
 QString writeFile(const QTemporaryDir &root, const QByteArray &bytes)
 {
     const QString path = root.filePath(kTrack);
@@ -147,6 +158,7 @@ void MusicPlayerTest::filesThatAreNoMusicAreReportedOnceRead_data()
     QTest::newRow("no sound at all") << QByteArray(20000, 'x') << false << QString();
     QTest::newRow("a WAVE file") << waveFile(QVector<qint16>(8000, 1000), 1, 8000) << false << QString();
     QTest::newRow("ten minutes") << silentMp3(599) << true << QString();
+    QTest::newRow("a rate that changes part-way") << mp3ChangingItsRate() << false << QStringLiteral("sample rate");
     QTest::newRow("longer than ten minutes") << silentMp3(601) << false << QStringLiteral("longer than 10 minutes");
 }
 
