@@ -174,14 +174,15 @@ measure_program() {
   pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$line")
   first=$(sed -n 's/.*first=\([-0-9.]*\).*/\1/p' <<<"$line")
   main=$(sed -n 's/.*main=\([-0-9.]*\).*/\1/p' <<<"$line")
-  {
-    echo "start_first_frame_s $first"
-    echo "start_main_frame_s $main"
-  } >"$out"
+  # A frame never seen is no figure: it stays out of the medians.
+  : >"$out"
+  [[ $first == [0-9]* ]] && echo "start_first_frame_s $first" >>"$out"
+  [[ $main == [0-9]* ]] && echo "start_main_frame_s $main" >>"$out"
   wid=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
-  if [[ -z $wid || $main == -1* ]]; then
+  if [[ -z $wid || $main != [0-9]* ]]; then
     echo "perf: no window titled '$title' was drawn" >&2
     kill "$pid" 2>/dev/null || true
+    rm -f "$out"
     return 1
   fi
   xdotool windowsize "$wid" 450 550 windowfocus "$wid" 2>/dev/null || true
