@@ -27,6 +27,7 @@ PIDS=()
 cleanup() {
   local pid
   for pid in "${PIDS[@]}"; do
+    [ -n "$pid" ] || continue
     kill -CONT "$pid" 2>/dev/null || true
     kill "$pid" 2>/dev/null || true
   done
@@ -50,12 +51,12 @@ unset PULSE_SERVER
 SERVER=
 SERVER_UP=
 start_server() {
+  rm -f "$XDG_RUNTIME_DIR/pulse/native" # left by a server that was killed
   pulseaudio --daemonize=no --exit-idle-time=-1 --disable-shm=yes -n --log-level=0 \
     --load="module-null-sink sink_name=nullsink" \
     --load="module-native-protocol-unix auth-anonymous=1" &
   SERVER=$!
   PIDS+=("$SERVER")
-  rm -f "$XDG_RUNTIME_DIR/pulse/native" # left by a server that was killed
   SERVER_UP=
   for _ in $(seq 200); do
     if [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
@@ -93,16 +94,20 @@ start_game() {
   "$GAME" --seed 7 2>>"$SCRATCH/game.log" &
   GAME_PID=$!
   PIDS+=("$GAME_PID")
-  for _ in $(seq 40); do
-    WINDOW=$(xdotool search --name "Zonko Flarq v" 2>/dev/null | head -1) && [ -n "$WINDOW" ] && return 0
-    sleep 0.5
+  WINDOW=$(window_named "Zonko Flarq v")
+}
+# A process that has been waited for leaves the list: its number may be
+# another process's by the end.
+forget() {
+  local i
+  for i in "${!PIDS[@]}"; do
+    [ "${PIDS[$i]}" = "$1" ] && unset "PIDS[$i]"
   done
-  echo "listen: the game's window did not appear" >&2
-  return 1
 }
 end_game() {
   kill "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true
+  forget "$GAME_PID"
 }
 keys() { xdotool key --window "$WINDOW" "$@"; }
 pause_cycle() {
@@ -128,7 +133,10 @@ pause_cycle
 # The sound server dies and comes back.
 kill -9 "$SERVER"
 wait "$SERVER" 2>/dev/null || true
+forget "$SERVER"
 kill "$RECORDER" 2>/dev/null || true
+wait "$RECORDER" 2>/dev/null || true
+forget "$RECORDER"
 sleep 1
 start_server
 echo "restart $SERVER_UP" >>"$SCRATCH/events"

@@ -32,7 +32,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 # Nothing here may touch the player's own settings or scores.
 SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
+# The full-disk stage mounts a small tmpfs in here: never leave it behind.
+trap 'findmnt -rn -o TARGET | grep "^$SCRATCH/" | sort -r | xargs -r umount 2>/dev/null; rm -rf "$SCRATCH"' EXIT
 export XDG_CONFIG_HOME=$SCRATCH/config XDG_DATA_HOME=$SCRATCH/data XDG_RUNTIME_DIR=$SCRATCH/run
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
