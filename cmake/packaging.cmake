@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # does not show there: the font of the board's labels, and a sans-serif font
 # for the menus and buttons, which on a minimal system would otherwise come
 # out in a monospace face. Qt's Wayland platform is recommended, so that the
-# game runs natively in a Wayland session.
+# game runs natively in a Wayland session, and the toolkit's own translations,
+# so that its buttons (Yes, No, OK) speak the player's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, pulseaudio | pipewire-pulse")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

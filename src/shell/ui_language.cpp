@@ -10,7 +10,7 @@ namespace shell {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcLanguage, "zonko.language")
+Q_LOGGING_CATEGORY(lcLanguage, "zonkoflarq.language", QtWarningMsg)
 
 const QString kGameTranslations = QStringLiteral(":/i18n");
 const QString kGamePrefix = QStringLiteral("zonkoflarq_");
