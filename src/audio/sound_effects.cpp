@@ -4,7 +4,8 @@ void FormVorn::PlaySoundEffect(SoundEffect effect)
 {
     if (!m_bSoundEffects)
         return;
-    // The clip is loaded at each call; a clip that cannot play is skipped.
+    // A clip still on its way to the sound server sounds when it arrives;
+    // with no server it is skipped.
     m_platform.audio().playEffect(int(effect) + 101);
 }
 

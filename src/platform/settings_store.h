@@ -28,7 +28,8 @@ public:
     // Writes every value at once, after merge has seen the store on disk
     // (only when one of ours is there). False when that failed, with the
     // reason in saveError(); whatever was on disk before is then still
-    // there, unchanged.
+    // there, unchanged, except that a damaged store may already have moved
+    // to its kept-aside copy when there was no room to copy it.
     virtual bool saveMerging(const Merge &merge) = 0;
     bool save() { return saveMerging({}); }
     // Why the last save failed: the path and the system's reason.
