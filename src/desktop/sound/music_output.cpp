@@ -22,6 +22,9 @@ constexpr int kFadeOutMs = 20;
 constexpr int kFadeInMs = 10;
 // After a fade the stream is closed; by then the server has played it.
 constexpr int kCloseAfterFadeMs = 60;
+// A stream the server ended while staying connected is made again after
+// this: at most two tries a second while the output is gone.
+constexpr int kRestartAfterMs = 500;
 
 qint64 framesIn(int ms, int rate)
 {
@@ -136,6 +139,7 @@ void MusicOutput::connected(pa_context *context)
 
 void MusicOutput::lost()
 {
+    cancelRestart();
     if (m_stream) {
         const qint64 elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - m_stream->lastPlayedAt)
@@ -149,6 +153,30 @@ void MusicOutput::lost()
     }
     while (!m_fading.empty())
         end(m_fading.back().get());
+}
+
+void MusicOutput::restartLater(pa_context *context)
+{
+    cancelRestart();
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(kRestartAfterMs) * PA_USEC_PER_MSEC);
+    m_restartContext = context;
+    m_restart = m_api->time_new(
+        m_api, &when,
+        [](pa_mainloop_api *api, pa_time_event *event, const timeval *, void *data) {
+            auto &owner = *static_cast<MusicOutput *>(data);
+            api->time_free(event);
+            owner.m_restart = nullptr;
+            owner.connected(owner.m_restartContext);
+        },
+        this);
+}
+
+void MusicOutput::cancelRestart()
+{
+    if (m_restart)
+        m_api->time_free(m_restart);
+    m_restart = nullptr;
 }
 
 void MusicOutput::start(pa_context *context, bool fadeIn)
@@ -187,7 +215,12 @@ void MusicOutput::start(pa_context *context, bool fadeIn)
                 owner.setVolume(pa_stream_get_context(raw), owner.m_volume);
             if (!PA_STREAM_IS_GOOD(state) && s == owner.m_stream.get()) {
                 qCDebug(lcSound) << "the music's stream has gone";
+                pa_context *context = pa_stream_get_context(raw);
                 owner.lost(); // the place stays, for the next start
+                // The server is still there (its output was removed, or the
+                // stream was ended from a mixer): the music tries again.
+                if (context && pa_context_get_state(context) == PA_CONTEXT_READY)
+                    owner.restartLater(context);
             }
         },
         stream.get());

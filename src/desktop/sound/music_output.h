@@ -9,6 +9,7 @@
 struct pa_context;
 struct pa_mainloop_api;
 struct pa_stream;
+struct pa_time_event;
 
 namespace platform {
 
@@ -52,6 +53,8 @@ public:
     // The connection is back, or has gone: the music goes on where it was.
     void connected(pa_context *context);
     void lost();
+    // An old stream is still fading out.
+    bool fading() const { return !m_fading.empty(); }
 
 private:
     struct Stream;
@@ -60,6 +63,8 @@ private:
     void write(Stream &stream, size_t bytes);
     qint64 playedFrames(Stream &stream);
     void end(Stream *stream);
+    void restartLater(pa_context *context);
+    void cancelRestart();
 
     pa_mainloop_api *m_api;
     std::shared_ptr<const MusicTrack> m_track;
@@ -69,6 +74,10 @@ private:
     double m_volume = 1.0;
     std::unique_ptr<Stream> m_stream;             // the one that sounds
     std::vector<std::unique_ptr<Stream>> m_fading; // old ones, until faded out
+    // A stream that failed while the server stayed: the next try, and the
+    // connection it is made on (a lost connection cancels it first).
+    pa_time_event *m_restart = nullptr;
+    pa_context *m_restartContext = nullptr;
 };
 
 } // namespace platform

@@ -8,11 +8,17 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <thread>
+
 namespace platform {
 
 namespace {
 
 constexpr int kClips[] = {101, 103, 104, 105, 106};
+// At the end the music's last fade is let play out, so that the game does
+// not end on a click; never longer than this.
+constexpr auto kLongestFinalFade = std::chrono::milliseconds(100);
 
 } // namespace
 
@@ -49,6 +55,15 @@ SoundEngine::SoundEngine() : m_effects(std::make_unique<EffectCache>())
 
 SoundEngine::~SoundEngine()
 {
+    const auto giveUpAt = std::chrono::steady_clock::now() + kLongestFinalFade;
+    while (std::chrono::steady_clock::now() < giveUpAt) {
+        {
+            SoundServer::Locked lock(*m_server);
+            if (!m_music || !m_music->fading())
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     m_player.reset();
     {
         // The library's thread lets go of the streams before it ends.

@@ -65,14 +65,18 @@ pa_context *SoundServer::readyContext() const
 
 pa_mainloop_api *SoundServer::api() const
 {
-    return pa_threaded_mainloop_get_api(m_loop);
+    // No loop (the library could not make one): no sound, and nothing to time.
+    return m_loop ? pa_threaded_mainloop_get_api(m_loop) : nullptr;
 }
 
 void SoundServer::connect()
 {
     m_context = pa_context_new(api(), "Zonko Flarq");
-    if (!m_context)
+    if (!m_context) {
+        qCWarning(lcSound) << "no connection to the sound server could be made";
+        retryLater();
         return;
+    }
     pa_context_set_state_callback(
         m_context, [](pa_context *, void *self) { static_cast<SoundServer *>(self)->stateChanged(); }, this);
     // The desktop's server or none: a server is never started for the game.
@@ -86,7 +90,6 @@ void SoundServer::stateChanged()
     const pa_context_state_t state = pa_context_get_state(m_context);
     if (state == PA_CONTEXT_READY) {
         m_ready = true;
-        m_wasReady = true;
         m_retryDelayMs = 0;
         qCDebug(lcSound) << "connected to the sound server";
         if (!m_answered)
@@ -108,10 +111,9 @@ void SoundServer::stateChanged()
         if (m_listener.firstAnswer)
             m_listener.firstAnswer(false);
     }
-    // Without a server at start-up the game is silent for the run; a server
-    // that was there and went is looked for again.
-    if (m_wasReady)
-        retryLater();
+    // The engine is made only when a server's socket is there: a server that
+    // is not answering yet, or one that went, is looked for again.
+    retryLater();
 }
 
 void SoundServer::askForOutput()

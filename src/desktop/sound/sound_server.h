@@ -62,7 +62,6 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_time_event *m_retry = nullptr;
-    bool m_wasReady = false;    // a server answered once: a loss is worth retrying
     bool m_answered = false;    // the first answer has been given
     bool m_ready = false;
     int m_retryDelayMs = 0;

@@ -96,6 +96,8 @@ private slots:
     void aNewClipCutsOffTheOneSounding();
     void aFrozenServerHoldsUpNeitherStartUpNorAPause();
     void aServerThatComesBackBringsEffectsAndMusicBack();
+    void aServerThatAnswersLateIsHeardOnceItDoes();
+    void musicEndedFromAMixerComesBackByItself();
 
 private:
     bool startServer();
@@ -328,6 +330,45 @@ void AudioDeviceTest::aServerThatComesBackBringsEffectsAndMusicBack()
 
     sound.stopMusic();
     QTest::qWait(300);
+    startRecording();
+    sound.playEffect(105);
+    QTest::qWait(800);
+    QVERIFY(soundingWindows(loudness(stopRecording()), 0.02) > 20);
+}
+
+// A mixer (or the server, its output gone) may end the music's stream while
+// the connection stays.
+void AudioDeviceTest::musicEndedFromAMixerComesBackByItself()
+{
+    SoundEngine sound;
+    playTrack(sound, "rising.mp3");
+    QTest::qWait(1000);
+    QProcess list;
+    list.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    QVERIFY(list.waitForFinished(5000));
+    const QStringList lines = QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    // pactl 16 ends the stream, then says "No valid command specified" and
+    // fails; only what is heard afterwards counts.
+    for (const QString &line : lines)
+        QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("kill-sink-input"), line.section(u'\t', 0, 0)});
+    QTest::qWait(1000);
+    startRecording();
+    QTest::qWait(1000);
+    QVERIFY(soundingWindows(loudness(stopRecording()), 0.02) > 20);
+    sound.stopMusic();
+}
+
+// The game loads its engine once the server's socket is there; the server
+// behind it may still be starting.
+void AudioDeviceTest::aServerThatAnswersLateIsHeardOnceItDoes()
+{
+    m_server.kill();
+    m_server.waitForFinished(5000);
+    SoundEngine sound;
+    QTest::qWait(500); // the first attempts find no server
+    QVERIFY(startServer());
+    QTest::qWait(2000);
     startRecording();
     sound.playEffect(105);
     QTest::qWait(800);
