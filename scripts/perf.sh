@@ -59,7 +59,12 @@ for tool in Xvfb xdotool cc pulseaudio; do
   command -v "$tool" >/dev/null || { echo "perf: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
 
-# The build the README ships: Release, no tests.
+# The build the README ships: Release, no tests. A build folder made from
+# another checkout is made again from this one.
+if [[ -f $BUILD_DIR/CMakeCache.txt ]] &&
+  ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$BUILD_DIR/CMakeCache.txt"; then
+  rm -rf "$BUILD_DIR"
+fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target zonkoflarq bench_drawing >/dev/null
 GAME=$BUILD_DIR/src/zonkoflarq
