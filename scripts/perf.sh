@@ -147,7 +147,11 @@ measure() {
 # Memory is read with only the main window up: a dialog would count its own.
 memory() {
   local pid=$1 size=$2 out=$3 run=$4 windows
-  windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+  # Top-level windows only: a program's own native child windows (the
+  # game's menu bar and client area are) are no dialog.
+  windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null |
+    while read -r id; do xwininfo -tree -id "$id" 2>/dev/null | grep -c "Parent window id: .*(the root window)" || true; done |
+    awk '{n += $1} END {print n + 0}')
   if [[ $windows -gt 1 ]]; then
     echo "perf: $windows windows of pid $pid were up when memory was read (run $run, $size)" >&2
     echo "dialog_open_$size 1" >>"$out"
