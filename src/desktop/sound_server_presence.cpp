@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -47,9 +48,10 @@ QString defaultServerIn(const QString &path, QString server)
         return server;
     while (!file.atEnd()) {
         QString line = QString::fromUtf8(file.readLine());
-        const qsizetype comment = line.indexOf(QRegularExpression(QStringLiteral("[;#]")));
-        if (comment >= 0)
-            line.truncate(comment);
+        // A comment runs from ';' or '#' to the end of the line.
+        const auto comment = std::find_if(line.cbegin(), line.cend(),
+                                          [](QChar c) { return c == u';' || c == u'#'; });
+        line.truncate(comment - line.cbegin());
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals > 0 && line.left(equals).trimmed() == QLatin1String("default-server"))
             server = line.mid(equals + 1).trimmed();
