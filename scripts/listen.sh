@@ -101,7 +101,7 @@ start_game() {
 forget() {
   local i
   for i in "${!PIDS[@]}"; do
-    [ "${PIDS[$i]}" = "$1" ] && unset "PIDS[$i]"
+    if [ "${PIDS[$i]}" = "$1" ]; then unset "PIDS[$i]"; fi
   done
 }
 end_game() {
