@@ -39,17 +39,17 @@ int main(int argc, char **argv)
     }
     signal(SIGTERM, stop);
     signal(SIGINT, stop);
-    const pa_sample_spec spec = {PA_SAMPLE_S16LE, 44100, 2};
+    const pa_sample_spec format = {PA_SAMPLE_S16LE, 44100, 2};
     const pa_buffer_attr attr = {(uint32_t)-1, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1, 441 * 4};
     int error = 0;
-    pa_simple *in = pa_simple_new(NULL, "listen", PA_STREAM_RECORD, "nullsink.monitor", "record", &spec, NULL,
+    pa_simple *in = pa_simple_new(NULL, "listen", PA_STREAM_RECORD, "nullsink.monitor", "record", &format, NULL,
                                   &attr, &error);
     if (!in) {
         fprintf(stderr, "recorder: %s\n", pa_strerror(error));
         return 1;
     }
     const pa_buffer_attr short_play = {(uint32_t)-1, 441 * 4 * 2, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1};
-    pa_simple *out = pa_simple_new(NULL, "listen", PA_STREAM_PLAYBACK, "nullsink", "hold latency", &spec, NULL,
+    pa_simple *out = pa_simple_new(NULL, "listen", PA_STREAM_PLAYBACK, "nullsink", "hold latency", &format, NULL,
                                    &short_play, &error);
     if (!out) {
         fprintf(stderr, "recorder: %s\n", pa_strerror(error));

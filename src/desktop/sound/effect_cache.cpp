@@ -33,15 +33,15 @@ void EffectCache::add(int clip, const QByteArray &waveImage)
 void EffectCache::upload(pa_context *context)
 {
     for (auto &[number, clip] : m_clips) {
-        pa_sample_spec spec;
-        spec.format = pa_sample_format_t(clip.format);
-        spec.channels = clip.channels;
-        spec.rate = clip.rate;
-        const size_t frameBytes = pa_frame_size(&spec);
+        pa_sample_spec format;
+        format.format = pa_sample_format_t(clip.format);
+        format.channels = clip.channels;
+        format.rate = clip.rate;
+        const size_t frameBytes = pa_frame_size(&format);
         const size_t bytes = size_t(clip.samples.size()) / frameBytes * frameBytes;
-        if (!pa_sample_spec_valid(&spec) || bytes == 0)
+        if (!pa_sample_spec_valid(&format) || bytes == 0)
             continue;
-        clip.upload = pa_stream_new(context, clip.name.c_str(), &spec, nullptr);
+        clip.upload = pa_stream_new(context, clip.name.c_str(), &format, nullptr);
         if (!clip.upload)
             continue;
         pa_stream_set_state_callback(clip.upload, &EffectCache::uploadStateChanged, &clip);

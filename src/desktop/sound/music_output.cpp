@@ -183,11 +183,11 @@ void MusicOutput::start(pa_context *context, bool fadeIn)
 {
     if (!context || !m_track || m_track->frames() <= 0 || m_stream)
         return;
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(m_track->rate);
-    spec.channels = 2;
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec format;
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = uint32_t(m_track->rate);
+    format.channels = 2;
+    if (!pa_sample_spec_valid(&format))
         return;
     auto stream = std::make_unique<Stream>();
     stream->owner = this;
@@ -195,7 +195,7 @@ void MusicOutput::start(pa_context *context, bool fadeIn)
     stream->startPlace = std::clamp<qint64>(m_place, 0, m_track->frames() - 1);
     stream->fadeInFrames = fadeIn ? framesIn(kFadeInMs, m_track->rate) : 0;
     stream->volume = m_volume;
-    stream->stream = pa_stream_new(context, "Music", &spec, nullptr);
+    stream->stream = pa_stream_new(context, "Music", &format, nullptr);
     if (!stream->stream)
         return;
     pa_stream_set_write_callback(
@@ -227,7 +227,7 @@ void MusicOutput::start(pa_context *context, bool fadeIn)
 
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
-    attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(kAheadMs) * PA_USEC_PER_MSEC, &spec));
+    attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(kAheadMs) * PA_USEC_PER_MSEC, &format));
     attributes.prebuf = uint32_t(-1);
     attributes.minreq = attributes.tlength / 4;
     attributes.fragsize = uint32_t(-1);
