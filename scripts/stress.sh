@@ -33,7 +33,15 @@ export QT_QPA_PLATFORM=offscreen
 # Nothing here may touch the player's own settings or scores.
 SCRATCH=$(mktemp -d)
 # The full-disk stage mounts a small tmpfs in here: never leave it behind.
-trap 'findmnt -rn -o TARGET | grep "^$SCRATCH/" | sort -r | xargs -r umount 2>/dev/null; rm -rf "$SCRATCH"' EXIT
+# Under errexit a failing command in the trap would end the script with its
+# own status (grep finding no mount is one): the run's status is kept.
+cleanup() {
+  local status=$?
+  { findmnt -rn -o TARGET | grep "^$SCRATCH/" | sort -r | xargs -r umount; } 2>/dev/null || true
+  rm -rf "$SCRATCH" || true
+  exit "$status"
+}
+trap cleanup EXIT
 export XDG_CONFIG_HOME=$SCRATCH/config XDG_DATA_HOME=$SCRATCH/data XDG_RUNTIME_DIR=$SCRATCH/run
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
