@@ -23,6 +23,11 @@ public:
     {
     }
 
+    // The window system's window, made without marking the dialog native:
+    // winId() would, and Qt then makes every other child of the dialog's
+    // parent (the main window's menu bar and client area) a window as well.
+    void createPlatformWindow() { create(); }
+
     void reject() override
     {
         if (m_dialog.onCloseBox)
@@ -180,7 +185,7 @@ void QtDialog::showModeless()
     // the window system would put it behind. It stays modeless all the same.
     const QWidget *modal = QApplication::activeModalWidget();
     const QWidget *above = modal && modal != m_window.get() ? modal : &m_owner.widget();
-    m_window->winId();
+    m_window->createPlatformWindow();
     if (QWindow *own = m_window->windowHandle()) {
         QWindow *parent = above->windowHandle();
         if (parent && own->transientParent() != parent) {

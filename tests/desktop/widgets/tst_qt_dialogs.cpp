@@ -38,6 +38,7 @@ private slots:
     void aDialogIsPlacedByItsFrame();
     void aModelessDialogOverAModalOneTakesInput();
     void aFixedDialogAsksForACloseButtonOnly();
+    void aModelessDialogMakesNoWindowOfTheMainWindowsChildren();
 
     void typedCharactersReplaceTheSelectionUpToTheLimit_data();
     void typedCharactersReplaceTheSelectionUpToTheLimit();
@@ -283,6 +284,20 @@ void TestQtDialogs::aFixedDialogAsksForACloseButtonOnly()
     m_dialog->showModeless();
     const QWidget *window = static_cast<QtDialog &>(*m_dialog).widget();
     QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+// Native child windows would each be a window of the window system to paint,
+// flush and (on Wayland) compose: the main window stays one window.
+void TestQtDialogs::aModelessDialogMakesNoWindowOfTheMainWindowsChildren()
+{
+    m_dialog->showModeless();
+    QVERIFY(static_cast<QtDialog &>(*m_dialog).widget()->windowHandle());
+    const QList<QWidget *> children = m_platform->window().widget().findChildren<QWidget *>();
+    QVERIFY(!children.isEmpty());
+    for (const QWidget *child : children) {
+        if (!child->isWindow())
+            QVERIFY2(!child->testAttribute(Qt::WA_NativeWindow), qPrintable(child->objectName()));
+    }
 }
 
 QTEST_MAIN(TestQtDialogs)
