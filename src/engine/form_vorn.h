@@ -346,6 +346,8 @@ public:
     // The high-score window's name box and name cells.
     QString TypedName() const;
     void ShowStoredName(std::int16_t position);
+    // Made the first time it is needed: most runs never show it.
+    TopTenWindow &LoadedFormTopTen();
     void CreateFormTopTen();
     void SizeFormTopTen();
     void FormTopTen_Activate();

@@ -71,6 +71,14 @@ const char *const kClearQuestion = QT_TRANSLATE_NOOP("Messages", "Are you sure y
 
 } // namespace
 
+TopTenWindow &FormVorn::LoadedFormTopTen()
+{
+    if (!FormTopTen)
+        CreateFormTopTen();
+    return *FormTopTen;
+}
+
+// Laid out in twips at this screen's density.
 void FormVorn::CreateFormTopTen()
 {
     auto px = [this](int twips) { return pixelsFromTwips(twips, m_iTwipsPerPixel); };
@@ -163,9 +171,7 @@ void FormVorn::SizeFormTopTen()
 
 void FormVorn::ShowTopTen(std::int16_t iGameMode)
 {
-    if (!FormTopTen)
-        return;
-    TopTenWindow &f = *FormTopTen;
+    TopTenWindow &f = LoadedFormTopTen();
     const std::int32_t mode = iGameMode == -1 ? GameMode : std::int32_t(iGameMode);
     const bool wasVisible = f.window->isVisible();
     if (!wasVisible) {
@@ -192,9 +198,9 @@ void FormVorn::ShowTopTen(std::int16_t iGameMode)
 
 void FormVorn::InputName()
 {
-    if (CurrentPosition <= 0 || !FormTopTen)
+    if (CurrentPosition <= 0)
         return;
-    TopTenWindow &f = *FormTopTen;
+    TopTenWindow &f = LoadedFormTopTen();
     platform::TextBox &box = *f.TextInput;
     const platform::Label &cell = *f.LabelName[std::size_t(CurrentPosition - 1)];
     box.move(box.left(), cell.top() - kNameBoxRise);

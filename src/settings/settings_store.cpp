@@ -158,11 +158,6 @@ void FormVorn::BeginStartUpScreen()
     m_iState = state::StartUpScreen;
     ResetGame();
     ShowMessage(QString(), kBigMessageFontSize);
-
-    // The high-score window, laid out in twips at this screen's density.
-    if (!FormTopTen)
-        CreateFormTopTen();
-
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
 }

@@ -231,7 +231,7 @@ void HighScoresTest::aPendingNameIsStoredAtShutdown()
 {
     TestGame game;
     game.platform.whileDialogOpen = [&](HeadlessDialog &) {
-        game.platform.controlsOn<platform::TextBox>(game->FormTopTen->window->client())
+        game.platform.controlsOn<platform::TextBox>(game->LoadedFormTopTen().window->client())
             .front()->type(QStringLiteral("Bo"));
         game->Form_QueryUnload(); // the program ends with the name still being typed
     };
@@ -352,7 +352,7 @@ void HighScoresTest::theGoldenStoreLoadsAsListed()
     }
     QCOMPARE(game->LabelHiScore->text(), gameMode == 0 ? QStringLiteral("48210") : QStringLiteral("2147483647"));
     game->ShowTopTen(-1);
-    QCOMPARE(game->FormTopTen->LabelName[0]->text(), gameMode == 0 ? QStringLiteral("Ada") : QStringLiteral("Quinn"));
+    QCOMPARE(game->LoadedFormTopTen().LabelName[0]->text(), gameMode == 0 ? QStringLiteral("Ada") : QStringLiteral("Quinn"));
 }
 
 void HighScoresTest::namesAreCleaned_data()
@@ -416,7 +416,7 @@ void HighScoresTest::aListedGameIsOnDiskBeforeTheNameBoxOpens()
         QVERIFY(document);
         nameOnDisk = document->value(kScores, QStringLiteral("Name12"));
         QCOMPARE(document->value(kScores, QStringLiteral("Score12")), QStringLiteral("95"));
-        game.platform.controlsOn<platform::TextBox>(game->FormTopTen->window->client())
+        game.platform.controlsOn<platform::TextBox>(game->LoadedFormTopTen().window->client())
             .front()->type(QStringLiteral("Cy"));
     };
     finishGame(game, 95);

@@ -19,7 +19,7 @@ void finishListedGame(TestGame &game)
 
 platform::TextBox &nameBox(TestGame &game)
 {
-    return *game->FormTopTen->TextInput;
+    return *game->LoadedFormTopTen().TextInput;
 }
 
 } // namespace
@@ -43,7 +43,8 @@ private slots:
 void TopTenTest::theWindowIsLaidOutInTwips()
 {
     TestGame game;
-    platform::Dialog &window = *game->FormTopTen->window;
+    QVERIFY(!game->FormTopTen); // made when first needed, not at start-up
+    platform::Dialog &window = *game->LoadedFormTopTen().window;
     QCOMPARE(window.title(), QStringLiteral("Highscores"));
     // 3465 by 5160 twips, outer size, at 15 twips per pixel. The width
     // stands; this toolkit's frame would cut the buttons off the designed
@@ -54,10 +55,10 @@ void TopTenTest::theWindowIsLaidOutInTwips()
     const platform::Button *ok = game.platform.button(window, QStringLiteral("OK"));
     QVERIFY(ok);
     QCOMPARE(QRect(ok->left(), ok->top(), ok->width(), ok->height()), QRect(181, 312, 37, 24));
-    const platform::Label &lastScore = *game->FormTopTen->LabelScore[9];
+    const platform::Label &lastScore = *game->LoadedFormTopTen().LabelScore[9];
     QCOMPARE(lastScore.left() + lastScore.width(), 131); // the score cells end at 1965 twips
     QCOMPARE(lastScore.top(), 288);
-    QCOMPARE(game->FormTopTen->window->client().background(), platform::rgb(72, 72, 72));
+    QCOMPARE(game->LoadedFormTopTen().window->client().background(), platform::rgb(72, 72, 72));
     QVERIFY(game.platform.label(window, QStringLiteral("Start Level")));
 }
 
@@ -84,20 +85,20 @@ void TopTenTest::theWindowShowsTheCurrentModesList()
         QVERIFY(dialog.isModal());
         QVERIFY(!game.platform.window().isActive()); // the game loop stands still
         QCOMPARE(dialog.outerTop(), 100); // just below the main window's menu bar
-        QCOMPARE(game->FormTopTen->LabelGameMode->text(), title);
-        QCOMPARE(game->FormTopTen->LabelName[2]->text(), QStringLiteral("<b>Bo</b> & Co"));
-        QCOMPARE(game->FormTopTen->LabelScore[2]->text(), QStringLiteral("85"));
-        QCOMPARE(game->FormTopTen->LabelStartLevel[2]->text(), QStringLiteral("2"));
-        QCOMPARE(game->FormTopTen->LabelEndLevel[2]->text(), QStringLiteral("7"));
-        QCOMPARE(game->FormTopTen->LabelScore[9]->text(), QStringLiteral("10"));
+        QCOMPARE(game->LoadedFormTopTen().LabelGameMode->text(), title);
+        QCOMPARE(game->LoadedFormTopTen().LabelName[2]->text(), QStringLiteral("<b>Bo</b> & Co"));
+        QCOMPARE(game->LoadedFormTopTen().LabelScore[2]->text(), QStringLiteral("85"));
+        QCOMPARE(game->LoadedFormTopTen().LabelStartLevel[2]->text(), QStringLiteral("2"));
+        QCOMPARE(game->LoadedFormTopTen().LabelEndLevel[2]->text(), QStringLiteral("7"));
+        QCOMPARE(game->LoadedFormTopTen().LabelScore[9]->text(), QStringLiteral("10"));
         QVERIFY(!nameBox(game).isVisible()); // no name pending: no name box
         dialog.pressKey(platform::key::Enter); // changes nothing
-        QCOMPARE(game->FormTopTen->LabelName[2]->text(), QStringLiteral("<b>Bo</b> & Co"));
+        QCOMPARE(game->LoadedFormTopTen().LabelName[2]->text(), QStringLiteral("<b>Bo</b> & Co"));
         QVERIFY(dialog.isVisible());
         game.platform.button(dialog, QStringLiteral("OK"))->click();
     };
     game->ShowTopTen(-1);
-    QVERIFY(!game->FormTopTen->window->isVisible());
+    QVERIFY(!game->LoadedFormTopTen().window->isVisible());
     QCOMPARE(game.platform.memoryStore().saves, 0);
 }
 
@@ -110,13 +111,13 @@ void TopTenTest::aListedGameAsksForTheName()
         QVERIFY(box.isVisible());
         QCOMPARE(box.text(), QString());
         // On the second row, two pixels above its name cell.
-        QCOMPARE(box.top(), game->FormTopTen->LabelName[1]->top() - 2);
+        QCOMPARE(box.top(), game->LoadedFormTopTen().LabelName[1]->top() - 2);
         QCOMPARE(box.left(), 6);
-        QCOMPARE(game->FormTopTen->LabelScore[1]->text(), QStringLiteral("95"));
+        QCOMPARE(game->LoadedFormTopTen().LabelScore[1]->text(), QStringLiteral("95"));
         dialog.pressKey(platform::key::Enter);
     };
     finishListedGame(game);
-    QCOMPARE(static_cast<HeadlessDialog &>(*game->FormTopTen->window).timesShownModal(), 1);
+    QCOMPARE(static_cast<HeadlessDialog &>(*game->LoadedFormTopTen().window).timesShownModal(), 1);
     QCOMPARE(game->m_HighScores[12].name, QStringLiteral("anon"));
 }
 
@@ -144,7 +145,7 @@ void TopTenTest::theNameIsStoredHoweverTheWindowIsLeft()
         nameBox(game).type(typed);
         if (enter) {
             dialog.pressKey(platform::key::Enter);
-            QCOMPARE(game->FormTopTen->LabelName[1]->text(), stored);
+            QCOMPARE(game->LoadedFormTopTen().LabelName[1]->text(), stored);
             QVERIFY(!nameBox(game).isVisible());
             QVERIFY(dialog.isVisible()); // Enter leaves the window open
         }
@@ -193,8 +194,8 @@ void TopTenTest::clearListAsksFirst()
         nameBox(game).type(QStringLiteral("Ann"));
         game.platform.button(dialog, QStringLiteral("Clear List"))->click();
         QVERIFY(!nameBox(game).isVisible());
-        QCOMPARE(game->FormTopTen->LabelName[1]->text(), secondName);
-        QCOMPARE(game->FormTopTen->LabelScore[1]->text(), QString::number(secondScore));
+        QCOMPARE(game->LoadedFormTopTen().LabelName[1]->text(), secondName);
+        QCOMPARE(game->LoadedFormTopTen().LabelScore[1]->text(), QString::number(secondScore));
         QVERIFY(dialog.isVisible());
     };
     finishListedGame(game);

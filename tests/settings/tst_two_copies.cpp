@@ -108,7 +108,7 @@ void TwoCopiesTest::theOtherCopysGamesShowInTheList()
     QVERIFY(b.game.timer(&FormVorn::TimerGameOver).fire());
     QCOMPARE(namePosition, 2);
     QCOMPARE(b.game->m_HighScores[11].name, QStringLiteral("Alice"));
-    QCOMPARE(b.game->FormTopTen->LabelName[0]->text(), QStringLiteral("Alice"));
+    QCOMPARE(b.game->LoadedFormTopTen().LabelName[0]->text(), QStringLiteral("Alice"));
 }
 
 void TwoCopiesTest::aGamePushedOutByTheOtherCopyAsksForNoName()

@@ -106,7 +106,7 @@ void FramedWindowsTest::everyDialogHoldsItsControls_data()
     QTest::addColumn<Opener>("open");
     QTest::addColumn<Window>("window");
     QTest::newRow("Highscores") << Opener([](FormVorn &game) { game.ShowTopTen(-1); })
-                                << Window([](FormVorn &game) -> platform::Dialog & { return *game.FormTopTen->window; });
+                                << Window([](FormVorn &game) -> platform::Dialog & { return *game.LoadedFormTopTen().window; });
     QTest::newRow("About") << Opener([](FormVorn &game) { game.ShowAbout(); })
                            << Window([](FormVorn &game) -> platform::Dialog & { return *game.FormAbout->window; });
     QTest::newRow("Game Play") << Opener([](FormVorn &game) { game.ShowInstructions(); })

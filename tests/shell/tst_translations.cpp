@@ -401,7 +401,7 @@ void TestTranslations::textsFitTheirWindows()
     checkSurface(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english);
     checkSurface(game.platform, game->FormKeyControl->window->client(), QStringLiteral("Key Control"), english);
     checkSurface(game.platform, game->FormScoring->window->client(), QStringLiteral("Scoring"), english);
-    checkSurface(game.platform, game->FormTopTen->window->client(), QStringLiteral("high scores"), english);
+    checkSurface(game.platform, game->LoadedFormTopTen().window->client(), QStringLiteral("high scores"), english);
     checkSurface(game.platform, game->FormBrError->window->client(), QStringLiteral("browser error"), english);
 
     // The tagline and the link along the bottom of the main window.
