@@ -73,9 +73,12 @@ QString configuredServer()
         main = QFile::exists(user) ? user : system;
     QString server = defaultServerIn(main, {});
     for (const QString &folder : {system + QStringLiteral(".d"), user + QStringLiteral(".d")}) {
-        const QDir dropIns(folder, QStringLiteral("*.conf"), QDir::Name, QDir::Files);
-        for (const QString &name : dropIns.entryList())
-            server = defaultServerIn(dropIns.filePath(name), server);
+        // No name filter: a wildcard would load the regular-expression library.
+        const QDir dropIns(folder, QString(), QDir::Name, QDir::Files);
+        for (const QString &name : dropIns.entryList()) {
+            if (name.endsWith(QLatin1String(".conf")))
+                server = defaultServerIn(dropIns.filePath(name), server);
+        }
     }
     return server;
 }

@@ -73,11 +73,14 @@ QString chooseLanguage(const QStringList &wanted, const QStringList &available)
 
 QStringList availableLanguages()
 {
+    // Names checked by hand: a name filter is a wildcard, which Qt turns into
+    // a regular expression and so maps the whole expression library.
     QStringList languages;
-    const QStringList files = QDir(kGameTranslations).entryList({kGamePrefix + QStringLiteral("*.qm")},
-                                                                QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.mid(kGamePrefix.size()).chopped(3);
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString &file : QDir(kGameTranslations).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(kGamePrefix) && file.endsWith(suffix))
+            languages << file.mid(kGamePrefix.size()).chopped(suffix.size());
+    }
     return languages;
 }
 
