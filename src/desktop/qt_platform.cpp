@@ -1,6 +1,7 @@
 #include "desktop/qt_platform.h"
 
 #include "desktop/files/data_files.h"
+#include "desktop/free_heap.h"
 #include "desktop/sound_on_demand.h"
 #include "desktop/widgets/qt_button.h"
 #include "desktop/widgets/qt_dialog.h"
@@ -168,6 +169,11 @@ void QtPlatform::endProgram()
 void QtPlatform::yield()
 {
     QCoreApplication::processEvents();
+}
+
+void QtPlatform::giveBackFreeMemory()
+{
+    giveBackFreeHeap();
 }
 
 void QtPlatform::destroyLater(std::shared_ptr<void> leftover)

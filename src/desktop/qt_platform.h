@@ -39,6 +39,7 @@ public:
                       std::function<void(LaunchOutcome)> outcome) override;
     void endProgram() override;
     void yield() override;
+    void giveBackFreeMemory() override;
     void destroyLater(std::shared_ptr<void> leftover) override;
     std::uint64_t randomSeed() override;
     int twipsPerPixel() const override;

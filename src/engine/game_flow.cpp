@@ -11,6 +11,9 @@ void FormVorn::NewGame(std::int16_t level, bool replay)
         replay = false;
     m_bReplay = replay;
     ResetGame();
+    // The start-up screen's blasts and messages are over: what they freed
+    // need not stay with the game while it is played.
+    m_platform.giveBackFreeMemory();
 
     MenuReplay->setEnabled(GameMode == mode::Puzzle);
     MenuStop->setEnabled(true);

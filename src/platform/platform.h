@@ -72,6 +72,9 @@ public:
     // Runs the events that are waiting (keys, mouse, paints, other timers)
     // and returns.
     virtual void yield() = 0;
+    // Gives memory freed so far back to the system: freed memory below the
+    // heap's top otherwise stays with the process until it is used again.
+    virtual void giveBackFreeMemory() {}
     // Destroys what it is given once the handler running now has returned:
     // a window can end itself from one of its own handlers.
     virtual void destroyLater(std::shared_ptr<void> leftover) = 0;
