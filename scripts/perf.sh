@@ -147,8 +147,8 @@ measure() {
 # Memory is read with only the main window up: a dialog would count its own.
 memory() {
   local pid=$1 size=$2 out=$3 run=$4 windows
-  # Top-level windows only: a program's own native child windows (the
-  # game's menu bar and client area are) are no dialog.
+  # Top-level windows only: a program's own native child windows are no
+  # dialog.
   windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null |
     while read -r id; do xwininfo -tree -id "$id" 2>/dev/null | grep -c "Parent window id: .*(the root window)" || true; done |
     awk '{n += $1} END {print n + 0}')
