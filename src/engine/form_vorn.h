@@ -23,8 +23,10 @@ struct TopTenWindow;
 // The main window and the whole game: every piece of game and option state
 // is a member here, and the procedures of each subsystem live in that
 // subsystem's folder. The window reaches the toolkit only through the
-// platform it is built on. It is built and torn down in shell/form_vorn.cpp:
-// the shell is the one folder that sees every window the game owns.
+// platform it is built on. It is built and torn down in
+// shell/game_lifetime.cpp: the shell is the one folder that sees every
+// window the game owns; what the rules ask of the state itself is in
+// engine/form_vorn.cpp.
 class FormVorn
 {
 public:
@@ -76,11 +78,10 @@ public:
     std::unique_ptr<AboutWindow> FormAbout;
 
     // ---- web: opening the maker's addresses (web/) ----
-    // Opens a web (bURL) or mail address with the user's default program;
-    // returns how the launch went as far as it is known (Started while the
-    // program is still starting). A web address that no program could take
-    // shows the fallback window.
-    platform::LaunchOutcome StartDoc(const QString &DocName, bool bURL);
+    // Opens a web (bURL) or mail address of the game's own with the user's
+    // default program; any other address is refused. A web address that no
+    // program could take shows the fallback window.
+    void StartDoc(const QString &DocName, bool bURL);
     void LabelNT_Click();
     // FormBrError: how to open the address by hand, with "Copy link".
     void ShowBrowserError(const QString &DocName);
@@ -150,7 +151,7 @@ public:
 
     // ---- engine: block generation (engine/block_generator.cpp) ----
     void MakeNextBlock(bool bAllowBomb);
-    float Rnd() { return m_random.next(); }
+    float Rnd();
     RandomSource m_random;
 
     // ---- engine: movement and landing (engine/movement.cpp) ----
@@ -206,10 +207,10 @@ public:
     void CompleteLevel();
     // The target blinks from the level's announcement until it is cleared,
     // so the blink timer also tells whether the level has been announced.
-    bool IsLevelAnnounced() const { return TimerBlinkBlock->isEnabled(); }
+    bool IsLevelAnnounced() const;
     // A filled puzzle level is kept for a replay; before the first fill of a
     // run there is none.
-    bool HasSavedPuzzleLevel() const { return m_iSavedTargetCol != 0; }
+    bool HasSavedPuzzleLevel() const;
     std::int16_t iFillFirstCol = 1;
     std::int16_t iFillLastCol = 7;
     std::int16_t m_iFillCol = 0;
@@ -483,7 +484,7 @@ private:
     void LandedStep();
     void LaserStep();
     void PackStep();
-    bool GameReplacedSince(std::int32_t serial) const { return serial != m_lGameSerial; }
+    bool GameReplacedSince(std::int32_t serial) const;
 
     // Steps of the puzzle fill (engine/puzzle.cpp).
     void BeginFillRow();

@@ -40,8 +40,8 @@ private slots:
     void eachLinkOpensItsAddress_data();
     void eachLinkOpensItsAddress();
     void onlyARightClickIsNoClick();
-    void startDocReportsWhetherTheLaunchStarted_data();
-    void startDocReportsWhetherTheLaunchStarted();
+    void onlyTheGamesOwnAddressesAreOpened_data();
+    void onlyTheGamesOwnAddressesAreOpened();
     void copyLinkPutsExactlyTheAddressOnTheClipboard();
     void twoFailuresShowOneWindowWithTheSecondAddress();
     void closeHidesTheFallbackWindowUntilTheNextFailure();
@@ -98,25 +98,44 @@ void TestLinks::onlyARightClickIsNoClick()
     QVERIFY(game.platform.openedDocuments.empty());
 }
 
-void TestLinks::startDocReportsWhetherTheLaunchStarted_data()
+void TestLinks::onlyTheGamesOwnAddressesAreOpened_data()
 {
-    QTest::addColumn<LaunchOutcome>("outcome");
-    QTest::addColumn<bool>("success");
-    QTest::newRow("started") << LaunchOutcome::Started << true;
-    QTest::newRow("no program") << LaunchOutcome::NoProgram << false;
-    QTest::newRow("failed") << LaunchOutcome::Failed << false;
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("web");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("the maker's site") << kWeb << true << true;
+    QTest::newRow("a page of the maker's site over http")
+        << QStringLiteral("http://zonkoflarq.example.org/help/") << true << true;
+    QTest::newRow("the maker's mail") << kMail << false << true;
+    QTest::newRow("another site") << QStringLiteral("https://example.com/") << true << false;
+    QTest::newRow("a look-alike host")
+        << QStringLiteral("https://zonkoflarq.example.org.evil.test/") << true << false;
+    QTest::newRow("a user name before the host")
+        << QStringLiteral("https://zonkoflarq.example.org@evil.test/") << true << false;
+    QTest::newRow("another port") << QStringLiteral("https://zonkoflarq.example.org:8080/") << true
+                                  << false;
+    QTest::newRow("a local file") << QStringLiteral("file:///etc/passwd") << true << false;
+    QTest::newRow("a program") << QStringLiteral("/usr/bin/xterm") << true << false;
+    QTest::newRow("another mail address") << QStringLiteral("mailto:someone@example.com") << false
+                                          << false;
+    QTest::newRow("the site as a mail address") << kWeb << false << false;
+    QTest::newRow("the mail address as a site") << kMail << true << false;
+    QTest::newRow("nothing") << QString() << true << false;
 }
 
-void TestLinks::startDocReportsWhetherTheLaunchStarted()
+void TestLinks::onlyTheGamesOwnAddressesAreOpened()
 {
-    QFETCH(LaunchOutcome, outcome);
-    QFETCH(bool, success);
+    QFETCH(QString, address);
+    QFETCH(bool, web);
+    QFETCH(bool, opened);
     TestGame game;
-    game.platform.launchOutcomes = {outcome};
+    game.platform.launchOutcomes = {LaunchOutcome::NoProgram};
 
-    const LaunchOutcome result = game->StartDoc(kMail, false);
+    game->StartDoc(address, web);
 
-    QCOMPARE(result == LaunchOutcome::Started, success);
+    QCOMPARE(game.platform.openedDocuments.size(), std::size_t(opened ? 1 : 0));
+    // A refused address is no browser missing: no fallback window offers it.
+    QCOMPARE(game->FormBrError && game->FormBrError->window->isVisible(), opened && web);
 }
 
 void TestLinks::copyLinkPutsExactlyTheAddressOnTheClipboard()

@@ -4,14 +4,15 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-const QString kLauncher = QStringLiteral("xdg-open");
 // xdg-open's own code for "a required tool could not be found": no browser
 // or mail program is set up.
 constexpr int kNoToolExitCode = 3;
@@ -25,9 +26,17 @@ LaunchOutcome outcomeOf(int exitCode, QProcess::ExitStatus status)
     return exitCode == kNoToolExitCode ? LaunchOutcome::NoProgram : LaunchOutcome::Failed;
 }
 
+// xdg-open would open a local file or start a program for other schemes.
+bool isWebOrMail(const QString &address)
+{
+    const QString scheme = QUrl(address).scheme();
+    return scheme == QStringLiteral("https") || scheme == QStringLiteral("http")
+           || scheme == QStringLiteral("mailto");
+}
+
 } // namespace
 
-DocumentLauncher::DocumentLauncher() = default;
+DocumentLauncher::DocumentLauncher(QString launcher) : m_launcher(std::move(launcher)) {}
 
 DocumentLauncher::~DocumentLauncher()
 {
@@ -40,9 +49,14 @@ DocumentLauncher::~DocumentLauncher()
 
 void DocumentLauncher::open(const QString &address, std::function<void(LaunchOutcome)> outcome)
 {
-    const QString program = QStandardPaths::findExecutable(kLauncher);
+    if (!isWebOrMail(address)) {
+        qCWarning(lcLinks) << "neither a web nor a mail address, not opened:" << address;
+        outcome(LaunchOutcome::Failed);
+        return;
+    }
+    const QString program = QStandardPaths::findExecutable(m_launcher);
     if (program.isEmpty()) {
-        qCDebug(lcLinks) << "no" << kLauncher << "on the PATH";
+        qCDebug(lcLinks) << "no" << m_launcher << "on the PATH";
         outcome(LaunchOutcome::NoProgram);
         return;
     }

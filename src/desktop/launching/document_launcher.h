@@ -10,18 +10,20 @@
 #include <vector>
 
 class QProcess;
-class TestDocumentLauncher;
 
 namespace platform {
 
-// Opens addresses with the user's default programs through xdg-open, started
-// directly with the address as its one argument (never through a shell).
-// xdg-open's exit code tells "no program could be started" (3) apart from
-// other failures, which a plain desktop-services call cannot.
+// Opens web and mail addresses with the user's default programs through
+// xdg-open, started directly with the address as its one argument (never
+// through a shell). xdg-open's exit code tells "no program could be
+// started" (3) apart from other failures, which a plain desktop-services
+// call cannot. Any other kind of address (a file, a program) is refused.
 class DocumentLauncher
 {
 public:
-    DocumentLauncher();
+    // launcher: the program that opens an address, looked for on the PATH
+    // unless it is a full path.
+    explicit DocumentLauncher(QString launcher = QStringLiteral("xdg-open"));
     ~DocumentLauncher();
     DocumentLauncher(const DocumentLauncher &) = delete;
     DocumentLauncher &operator=(const DocumentLauncher &) = delete;
@@ -29,9 +31,6 @@ public:
     void open(const QString &address, std::function<void(LaunchOutcome)> outcome);
 
 private:
-    // Counts the launches whose outcome is not known yet.
-    friend class ::TestDocumentLauncher;
-
     void finished(QProcess *process, LaunchOutcome outcome);
 
     struct Launch
@@ -41,6 +40,7 @@ private:
     };
     // Parent of every launcher process, so none outlives this object.
     QObject m_processes;
+    QString m_launcher;
     std::vector<Launch> m_running;
 };
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 // Addresses go to xdg-open as one argument, and its exit code tells "no
-// program for it" from other failures. These tests put a stand-in xdg-open
-// on a PATH of their own.
+// program for it" from other failures. These tests hand the launcher a
+// stand-in xdg-open of their own.
 
 using platform::LaunchOutcome;
 
@@ -16,25 +16,25 @@ Q_DECLARE_METATYPE(LaunchOutcome)
 
 namespace {
 
-// Puts an xdg-open on a fresh PATH that records its arguments and exits
-// with the given code. A negative code leaves the PATH without any.
+// A stand-in xdg-open that records its arguments and exits with the given
+// code. A negative code makes none: the launcher's program is missing.
 class FakeXdgOpen
 {
 public:
-    explicit FakeXdgOpen(int exitCode) : m_savedPath(qgetenv("PATH"))
+    explicit FakeXdgOpen(int exitCode)
     {
-        if (exitCode >= 0) {
-            QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
-            script.open(QIODevice::WriteOnly);
-            script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + argumentsFile().toUtf8()
-                         + "'\nexit " + QByteArray::number(exitCode) + "\n");
-            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", m_dir.path().toUtf8());
+        if (exitCode < 0)
+            return;
+        QFile script(program());
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + argumentsFile().toUtf8()
+                     + "'\nexit " + QByteArray::number(exitCode) + "\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    ~FakeXdgOpen() { qputenv("PATH", m_savedPath); }
 
+    QString program() const { return m_dir.filePath(QStringLiteral("xdg-open")); }
     QString argumentsFile() const { return m_dir.filePath(QStringLiteral("arguments")); }
+    bool ran() const { return QFile::exists(argumentsFile()); }
     QByteArray arguments() const
     {
         QFile file(argumentsFile());
@@ -43,7 +43,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_savedPath;
 };
 
 } // namespace
@@ -57,10 +56,8 @@ private slots:
     void theExitCodeTellsHowTheLaunchWent();
     void theAddressIsOneArgumentNeverReadByAShell();
     void aLaunchStillRunningAtTheEndReportsNothing();
-
-private:
-    // Launches whose outcome is not known yet.
-    static std::size_t pending(const platform::DocumentLauncher &launcher) { return launcher.m_running.size(); }
+    void onlyWebAndMailAddressesAreHandedOn_data();
+    void onlyWebAndMailAddressesAreHandedOn();
 };
 
 void TestDocumentLauncher::theExitCodeTellsHowTheLaunchWent_data()
@@ -79,7 +76,7 @@ void TestDocumentLauncher::theExitCodeTellsHowTheLaunchWent()
     QFETCH(int, exitCode);
     QFETCH(LaunchOutcome, expected);
     FakeXdgOpen fake(exitCode);
-    platform::DocumentLauncher launcher;
+    platform::DocumentLauncher launcher(fake.program());
     std::optional<LaunchOutcome> outcome;
     int reports = 0;
 
@@ -89,15 +86,15 @@ void TestDocumentLauncher::theExitCodeTellsHowTheLaunchWent()
     });
     QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 20000);
 
+    QCoreApplication::processEvents();
     QCOMPARE(*outcome, expected);
     QCOMPARE(reports, 1);
-    QCOMPARE(pending(launcher), std::size_t(0));
 }
 
 void TestDocumentLauncher::theAddressIsOneArgumentNeverReadByAShell()
 {
     FakeXdgOpen fake(0);
-    platform::DocumentLauncher launcher;
+    platform::DocumentLauncher launcher(fake.program());
     const QString address = QStringLiteral("mailto:a b@example.org?subject=$(touch x);`id` \"q\" 'r' *");
     bool done = false;
 
@@ -112,12 +109,39 @@ void TestDocumentLauncher::aLaunchStillRunningAtTheEndReportsNothing()
     FakeXdgOpen fake(0);
     int reports = 0;
     {
-        platform::DocumentLauncher launcher;
+        platform::DocumentLauncher launcher(fake.program());
         launcher.open(QStringLiteral("https://zonkoflarq.example.org/"), [&](LaunchOutcome) { ++reports; });
-        QCOMPARE(pending(launcher), std::size_t(1));
     }
     QCoreApplication::processEvents();
     QCOMPARE(reports, 0);
+}
+
+void TestDocumentLauncher::onlyWebAndMailAddressesAreHandedOn_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("handedOn");
+    QTest::newRow("https") << QStringLiteral("https://example.org/") << true;
+    QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
+    QTest::newRow("mail") << QStringLiteral("mailto:a@example.org") << true;
+    QTest::newRow("a local file") << QStringLiteral("file:///etc/passwd") << false;
+    QTest::newRow("a path") << QStringLiteral("/usr/bin/xterm") << false;
+    QTest::newRow("an option") << QStringLiteral("--help") << false;
+    QTest::newRow("another scheme") << QStringLiteral("smb://server/share") << false;
+}
+
+void TestDocumentLauncher::onlyWebAndMailAddressesAreHandedOn()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, handedOn);
+    FakeXdgOpen fake(0);
+    platform::DocumentLauncher launcher(fake.program());
+    std::optional<LaunchOutcome> outcome;
+
+    launcher.open(address, [&](LaunchOutcome o) { outcome = o; });
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 20000);
+
+    QCOMPARE(fake.ran(), handedOn);
+    QCOMPARE(*outcome, handedOn ? LaunchOutcome::Started : LaunchOutcome::Failed);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentLauncher)

@@ -5,6 +5,9 @@
 
 #include <QtGlobal>
 
+// The game is made here and torn down here: the shell is the one folder that
+// knows every window it owns.
+
 // The pictures are compiled into the game's library, which must load them itself.
 static void loadCompiledAssets()
 {
