@@ -422,6 +422,14 @@
         <translation>&amp;Musik</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Everything</source>
+        <translation>&amp;Alles skalieren</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>

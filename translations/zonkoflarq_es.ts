@@ -422,6 +422,14 @@
         <translation>&amp;Música</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Everything</source>
+        <translation>&amp;Escalar todo</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>

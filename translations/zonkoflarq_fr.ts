@@ -422,6 +422,14 @@
         <translation>&amp;Musique</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Everything</source>
+        <translation>&amp;Tout à l’échelle</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>

@@ -422,6 +422,14 @@
         <translation>M&amp;uziek</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Everything</source>
+        <translation>&amp;Alles schalen</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>

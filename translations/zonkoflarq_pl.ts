@@ -422,6 +422,14 @@
         <translation>&amp;Muzyka</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Everything</source>
+        <translation>Skaluj &amp;wszystko</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>Po&amp;moc</translation>
     </message>

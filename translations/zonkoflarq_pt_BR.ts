@@ -422,6 +422,14 @@
         <translation>M&amp;úsica</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Tela cheia</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Everything</source>
+        <translation>&amp;Escalar tudo</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>

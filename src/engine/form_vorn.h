@@ -69,6 +69,9 @@ public:
     void PlaceDialog(platform::Dialog &dialog);
     // After the intro track started: the Game Play page on the very first run.
     void OpenFirstRunHelp();
+    // Keys of the window rather than of the game (F11, and Escape leaving
+    // full screen); true when the key was one of them.
+    bool WindowKey(int keyCode);
     bool m_bLoaded = false; // Form_Load has read the store
     bool m_bEnded = false;  // the shutdown has run
     std::unique_ptr<SplashWindow> FormSplash;
@@ -258,6 +261,18 @@ public:
     void PlaceMainWindow(const StoredWindowSize &stored);
     std::int16_t m_iCellSize = 0;
     std::int16_t m_iTwipsPerPixel = 15;
+    // Full screen, and the side panel, overlays and bottom line growing with
+    // the board (render/scene_scale.cpp); both stored, both off as designed.
+    void SetFullScreen(bool on);
+    void SetScaleEverything(bool on);
+    // How much larger than designed the scene is drawn: 1 unless Scale
+    // Everything is on and the window is larger than designed.
+    double SceneScale() const { return m_dSceneScale; }
+    // Places and sizes the status bar's labels and preview at the scene's scale.
+    void LayoutStatusPanel();
+    bool m_bFullScreen = false;
+    bool m_bScaleEverything = false;
+    double m_dSceneScale = 1.0;
 
     // ---- render: effects and message overlay (render/message_overlay.cpp, render/effects.cpp) ----
     void ShowMessage(const QString &caption, std::int16_t fontSize);
@@ -383,6 +398,8 @@ public:
     void MenuGamePlay_Click();
     void MenuKeyControl_Click();
     void MenuScoring_Click();
+    void MenuFullScreen_Click();
+    void MenuScaleEverything_Click();
     void SelectStartLevel(std::int16_t level);
     void DisableModeItems();
     void EnableModeItems();
@@ -450,6 +467,8 @@ public:
     std::unique_ptr<platform::MenuItem> MenuSound0;
     std::unique_ptr<platform::MenuItem> MenuSound;
     std::unique_ptr<platform::MenuItem> MenuMusic;
+    std::unique_ptr<platform::MenuItem> MenuFullScreen;
+    std::unique_ptr<platform::MenuItem> MenuScaleEverything;
     std::unique_ptr<platform::MenuItem> menuhelp;
     std::unique_ptr<platform::MenuItem> menuAbout;
     std::unique_ptr<platform::MenuItem> MenuGamePlay;

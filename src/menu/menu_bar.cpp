@@ -3,8 +3,9 @@
 
 #include <QCoreApplication>
 
-// The main window's menu bar. Only F1 is a shortcut key, for the help page
-// as on every desktop: the game keys belong to the window's key handler.
+// The main window's menu bar. Only F1 (the help page) and F11 (full screen)
+// are shortcut keys, as on every desktop: the game keys belong to the
+// window's key handler.
 // Options that are on or off carry a check mark; each set of choices of
 // which one holds carries radio marks.
 void FormVorn::CreateMenu()
@@ -54,6 +55,9 @@ void FormVorn::CreateMenu()
     MenuSound0 = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "Sound"));
     MenuSound = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Effects"), MenuMark::Check);
     MenuMusic = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Music"), MenuMark::Check);
+    MenuFullScreen = command(Options.get(), QT_TRANSLATE_NOOP("Menu", "&Full Screen"), MenuMark::Check);
+    MenuFullScreen->setShortcutKey(platform::key::F11);
+    MenuScaleEverything = command(Options.get(), QT_TRANSLATE_NOOP("Menu", "Scale &Everything"), MenuMark::Check);
 
     menuhelp = submenu(nullptr, QT_TRANSLATE_NOOP("Menu", "&Help"));
     menuAbout = command(menuhelp.get(), QT_TRANSLATE_NOOP("Menu", "&About..."));
@@ -81,6 +85,8 @@ void FormVorn::ConnectMenu()
     MenuMouse->onTriggered = [this] { MenuMouse_Click(); };
     MenuSound->onTriggered = [this] { MenuSound_Click(); };
     MenuMusic->onTriggered = [this] { MenuMusic_Click(); };
+    MenuFullScreen->onTriggered = [this] { MenuFullScreen_Click(); };
+    MenuScaleEverything->onTriggered = [this] { MenuScaleEverything_Click(); };
     menuAbout->onTriggered = [this] { menuAbout_Click(); };
     MenuGamePlay->onTriggered = [this] { MenuGamePlay_Click(); };
     MenuKeyControl->onTriggered = [this] { MenuKeyControl_Click(); };

@@ -118,6 +118,10 @@ void FormVorn::MenuMusic_Click()
     SetMusic(on);
 }
 
+void FormVorn::MenuFullScreen_Click() { SetFullScreen(!m_bFullScreen); }
+
+void FormVorn::MenuScaleEverything_Click() { SetScaleEverything(!m_bScaleEverything); }
+
 void FormVorn::menuAbout_Click() { ShowAbout(); }
 
 void FormVorn::MenuGamePlay_Click() { ShowInstructions(); }

@@ -49,6 +49,8 @@ void FormVorn::ApplyOptionsToMenu()
     MenuMusic->setChecked(m_bMusic);
     MenuKeyBoard->setChecked(m_iControl == control::Keyboard);
     MenuMouse->setChecked(m_iControl == control::Mouse);
+    MenuFullScreen->setChecked(m_bFullScreen);
+    MenuScaleEverything->setChecked(m_bScaleEverything);
 }
 
 void FormVorn::DisableSoundItems()

@@ -19,6 +19,7 @@ constexpr int Q = 81;
 constexpr int R = 82;
 constexpr int S = 83;
 constexpr int F1 = 112;
+constexpr int F11 = 122;
 } // namespace platform::key
 
 namespace platform::button {

@@ -25,6 +25,7 @@ public:
     virtual bool isMaximized() const = 0;
 
     // Outer place and size, frame and menu included, in screen pixels.
+    // While full screen, the size is the one the window returns to.
     virtual int outerLeft() const = 0;
     virtual int outerTop() const = 0;
     virtual int outerWidth() const = 0;
@@ -36,6 +37,9 @@ public:
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
     virtual void setMaximized() = 0;
+    // The whole screen, without frame or title bar (the menu bar stays).
+    virtual bool isFullScreen() const = 0;
+    virtual void setFullScreen(bool on) = 0;
     // Shows the window and makes it the active one.
     virtual void show() = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/form_vorn.h"
 #include "render/painter_metrics.h"
+#include "render/painter_placement.h"
 
 #include <algorithm>
 #include <array>
@@ -70,9 +71,10 @@ void FormVorn::PaintBoardCell(std::int16_t col, std::int16_t row)
 void FormVorn::PaintNextBlock()
 {
     // The preview has to fit the status bar, so its cells stop growing.
-    const int previewCell = std::min<int>(m_iCellSize, painter::kLargestPreviewCell);
+    const int previewCell = painter::previewCell(*this);
     const auto offsetX = std::int16_t(roundHalfEven((PictureStatusBar->width() - previewCell) / 2.0));
-    PaintBlock(1, 1, 0, m_iNextFlags, target::Preview, quarter::Whole, 1, offsetX, 7);
+    const auto offsetY = std::int16_t(roundHalfEven(7 * SceneScale()));
+    PaintBlock(1, 1, 0, m_iNextFlags, target::Preview, quarter::Whole, 1, offsetX, offsetY);
 }
 
 void FormVorn::ShowFigure(platform::Label &label, std::int32_t value)

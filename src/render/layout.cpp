@@ -1,6 +1,8 @@
 #include "engine/form_vorn.h"
 #include "engine/minimum_window_size.h"
 #include "engine/round_half_even.h"
+#include "render/scene_layout.h"
+#include "render/status_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +11,15 @@ namespace {
 
 using platform::rgb;
 
-// Space kept free around the strip of board and status bar, in pixels.
+// Space kept free around the strip of board and status bar, and the
+// board's top, in pixels as designed; they grow with the scene's scale.
 constexpr int kMargin = 7;
 constexpr int kBoardTop = 30;
+
+int scaled(const FormVorn &form, int designed)
+{
+    return roundHalfEven(designed * form.SceneScale());
+}
 
 // Layout figures round to the nearest pixel, an exact half to the even one.
 constexpr auto roundEven = roundHalfEven;
@@ -32,8 +40,10 @@ void applyMinimumOuterSize(platform::MainWindow &window, int twipsPerPixel)
 void layoutBoard(FormVorn &form, int SW, int SH)
 {
     const int statusWidth = form.PictureStatusBar->width();
-    const int availableHeight = std::max(SH - 2 * kMargin - form.LabelNT->height() - kBoardTop, 1);
-    const int availableWidth = std::max(SW - 2 * kMargin - statusWidth, 1);
+    const int margin = scaled(form, kMargin);
+    const int boardTop = scaled(form, kBoardTop);
+    const int availableHeight = std::max(SH - 2 * margin - form.LabelNT->height() - boardTop, 1);
+    const int availableWidth = std::max(SW - 2 * margin - statusWidth, 1);
 
     // The board keeps the 7 by 10 proportions of its cells.
     int boardWidth = 0;
@@ -45,8 +55,8 @@ void layoutBoard(FormVorn &form, int SW, int SH)
         boardHeight = availableHeight;
         boardWidth = roundEven(availableHeight * 7 / 10.0);
     }
-    form.PictureBg->setGeometry(form.PictureBg->left(), kBoardTop, boardWidth, boardHeight);
-    form.PictureStatusBar->move(form.PictureStatusBar->left(), kBoardTop);
+    form.PictureBg->setGeometry(form.PictureBg->left(), boardTop, boardWidth, boardHeight);
+    form.PictureStatusBar->move(form.PictureStatusBar->left(), boardTop);
 
     form.PictureBg->clear();
     form.LayoutMessage();
@@ -58,8 +68,8 @@ void layoutBoard(FormVorn &form, int SW, int SH)
     boardHeight = 10 * c;
 
     const int boardLeft = roundEven((SW - boardWidth - statusWidth) / 2.0);
-    form.PictureBg->setGeometry(boardLeft, kBoardTop, boardWidth, boardHeight);
-    form.PictureStatusBar->setGeometry(boardLeft + boardWidth, kBoardTop, statusWidth, boardHeight);
+    form.PictureBg->setGeometry(boardLeft, boardTop, boardWidth, boardHeight);
+    form.PictureStatusBar->setGeometry(boardLeft + boardWidth, boardTop, statusWidth, boardHeight);
 }
 
 // The tagline and the link label, centred along the bottom edge.
@@ -67,11 +77,12 @@ void layoutBottomLabels(FormVorn &form, int SW, int SH)
 {
     const int taglineWidth = form.LabelNT0->width();
     const int linkWidth = form.LabelNT->width();
+    const int margin = scaled(form, kMargin);
     const double centredLeft = (SW - taglineWidth - linkWidth) / 2.0;
-    const int taglineLeft = centredLeft > kMargin ? roundEven(centredLeft) : kMargin;
-    form.LabelNT0->move(taglineLeft, SH - kMargin - form.LabelNT0->height());
-    form.LabelNT->move(taglineLeft + taglineWidth, SH - kMargin - form.LabelNT->height());
-    form.LineNT->setGeometry(taglineLeft + taglineWidth, SH - kMargin, linkWidth, 1);
+    const int taglineLeft = centredLeft > margin ? roundEven(centredLeft) : margin;
+    form.LabelNT0->move(taglineLeft, SH - margin - form.LabelNT0->height());
+    form.LabelNT->move(taglineLeft + taglineWidth, SH - margin - form.LabelNT->height());
+    form.LineNT->setGeometry(taglineLeft + taglineWidth, SH - margin, linkWidth, std::max(scaled(form, 1), 1));
     form.LineNT->clear();
 }
 
@@ -105,6 +116,30 @@ void redrawGamePieces(FormVorn &form)
         form.MoveFallingBlock(false);
 }
 
+// Scale Everything: the client area's size against the designed window's,
+// never below the design.
+double sceneScaleFor(const FormVorn &form, int SW, int SH)
+{
+    if (!form.m_bScaleEverything)
+        return 1.0;
+    return std::max(1.0, std::min(double(SW) / FormVorn::kDesignWidth, double(SH) / FormVorn::kDesignHeight));
+}
+
+// Everything drawn at the design's size times the scale: the status bar's
+// contents, the bottom line and the message's text and picture.
+void applySceneScale(FormVorn &form, double scale)
+{
+    const double old = form.SceneScale();
+    form.m_dSceneScale = scale;
+    form.LayoutStatusPanel();
+    const QFont bottomLine = status_panel::designFont(status_panel::kBottomLinePoints * scale, false);
+    form.LabelNT0->setFont(bottomLine);
+    form.LabelNT->setFont(bottomLine);
+    form.LabelMessage->setPointSize(form.LabelMessage->font().pointSizeF() / old * scale);
+    if (form.ImageMessage->isVisible())
+        form.ImageMessage->setPicture(scene::messageLogo(form));
+}
+
 } // namespace
 
 void FormVorn::Form_Resize()
@@ -118,23 +153,29 @@ void FormVorn::Form_Resize()
     // brings the player back into the game.
     if (m_bPaused)
         SetPause(false);
+    scene::layout(*this, window);
+}
 
-    applyMinimumOuterSize(window, m_iTwipsPerPixel);
+void scene::layout(FormVorn &form, platform::MainWindow &window)
+{
+    applyMinimumOuterSize(window, form.m_iTwipsPerPixel);
     // The client area, below the menu bar: SW by SH pixels.
     platform::Surface &client = window.client();
     const int SW = client.width();
     const int SH = client.height();
+    if (const double scale = sceneScaleFor(form, SW, SH); scale != form.SceneScale())
+        applySceneScale(form, scale);
 
     client.setBackground(rgb(96, 96, 96));
     client.clear();
-    PictureNext->clear();
+    form.PictureNext->clear();
 
-    layoutBoard(*this, SW, SH);
-    layoutBottomLabels(*this, SW, SH);
-    PictureStatusBar->drawLine(0, 0, 0, PictureBg->height(), rgb(48, 48, 48));
+    layoutBoard(form, SW, SH);
+    layoutBottomLabels(form, SW, SH);
+    form.PictureStatusBar->drawLine(0, 0, 0, form.PictureBg->height(), rgb(48, 48, 48));
 
-    PaintFrame();
-    PaintBoard();
-    resizeBoardTiles(*this);
-    redrawGamePieces(*this);
+    form.PaintFrame();
+    form.PaintBoard();
+    resizeBoardTiles(form);
+    redrawGamePieces(form);
 }

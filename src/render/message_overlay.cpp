@@ -1,5 +1,6 @@
 #include "engine/form_vorn.h"
 #include "engine/round_half_even.h"
+#include "render/scene_layout.h"
 
 namespace {
 
@@ -8,10 +9,20 @@ constexpr int kPanelPadding = 8;
 
 } // namespace
 
+QImage scene::messageLogo(const FormVorn &form)
+{
+    const QImage &logo = form.ImageTessara99->picture();
+    const double scale = form.SceneScale();
+    if (scale == 1.0 || logo.isNull())
+        return logo;
+    return logo.scaled(roundHalfEven(logo.width() * scale), roundHalfEven(logo.height() * scale),
+                       Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 void FormVorn::ShowMessage(const QString &caption, std::int16_t fontSize)
 {
     if (caption == LogoCaption()) {
-        ImageMessage->setPicture(ImageTessara99->picture());
+        ImageMessage->setPicture(scene::messageLogo(*this));
         ImageMessage->show();
         LabelMessage->hide();
         LayoutMessage();
@@ -27,7 +38,7 @@ void FormVorn::ShowMessage(const QString &caption, std::int16_t fontSize)
     ImageMessage->hide();
     LabelMessage->show();
     LabelMessage->setText(caption);
-    LabelMessage->setPointSize(fontSize);
+    LabelMessage->setPointSize(fontSize * SceneScale());
     LayoutMessage();
     PictureMessage->show();
 }
@@ -38,16 +49,17 @@ void FormVorn::LayoutMessage()
 
     // The label's text decides, not what is visible: a reset empties the
     // text so that the logo gets a panel of its own size.
+    const int padding = roundHalfEven(kPanelPadding * SceneScale());
     int width = 0;
     int height = 0;
     if (!LabelMessage->text().isEmpty()) {
-        LabelMessage->move(kPanelPadding, kPanelPadding);
-        width = LabelMessage->width() + 2 * kPanelPadding;
-        height = LabelMessage->height() + 2 * kPanelPadding;
+        LabelMessage->move(padding, padding);
+        width = LabelMessage->width() + 2 * padding;
+        height = LabelMessage->height() + 2 * padding;
     } else {
-        ImageMessage->move(kPanelPadding, kPanelPadding);
-        width = ImageMessage->width() + 2 * kPanelPadding;
-        height = ImageMessage->height() + 2 * kPanelPadding;
+        ImageMessage->move(padding, padding);
+        width = ImageMessage->width() + 2 * padding;
+        height = ImageMessage->height() + 2 * padding;
     }
 
     // Centred across the board and in the upper 60 % of it, where the blocks

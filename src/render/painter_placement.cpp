@@ -7,6 +7,11 @@
 
 namespace painter {
 
+int previewCell(const FormVorn &form)
+{
+    return std::min<int>(form.m_iCellSize, roundHalfEven(kLargestPreviewCell * form.SceneScale()));
+}
+
 int boardCellLeft(int cell, std::int16_t col, std::int16_t offsetX)
 {
     return cell * (col - 1) + offsetX;
@@ -30,7 +35,7 @@ Placement placeCell(FormVorn &form, std::int32_t target, std::int16_t col, std::
                 boardCellTop(cell, row, fraction, offsetY), cell};
     case target::Preview:
         // The status bar is narrow: a large board must not push the preview out of it.
-        return {form.PictureNext.get(), offsetX, offsetY, std::min(cell, kLargestPreviewCell)};
+        return {form.PictureNext.get(), offsetX, offsetY, previewCell(form)};
     default:
         return {form.PictureBlock.get(), 0, 0, cell};
     }

@@ -22,6 +22,9 @@ struct Placement
 int boardCellLeft(int cell, std::int16_t col, std::int16_t offsetX);
 int boardCellTop(int cell, std::int16_t row, float fraction, std::int16_t offsetY);
 
+// The preview's cell: the board's, up to what the status bar has room for.
+int previewCell(const FormVorn &form);
+
 // Board and bomb tile take the cell's board position, the preview the
 // offsets alone; any other target is the falling tile, which always holds
 // its block at its own origin.

@@ -21,4 +21,6 @@ void FormVorn::PlaceMainWindow(const StoredWindowSize &stored)
     window.centreOnScreen();
     if (stored.maximized)
         window.setMaximized();
+    if (m_bFullScreen)
+        window.setFullScreen(true);
 }

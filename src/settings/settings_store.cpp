@@ -56,6 +56,8 @@ const StoredOption kStoredOptions[] = {
     {kOptions, "gameMode", &FormVorn::GameMode, mode::Puzzle, "", isGameMode},
     {kOptions, "Control", &FormVorn::m_iControl, 1, "", isControl},
     {kOptions, "BlockColour", &FormVorn::m_iBlockColour, 2, "", isColourScheme},
+    {kOptions, "FullScreen", &FormVorn::m_bFullScreen, 0},
+    {kOptions, "ScaleEverything", &FormVorn::m_bScaleEverything, 0},
     {kOptions, "WebServer", &FormVorn::WebServer, 0, kDefaultWebServer},
     {kScores, "URL", &FormVorn::m_sURL},
 };

@@ -1,7 +1,7 @@
-#include "dialogs/room_for_text.h"
 #include "dialogs/twips.h"
 #include "engine/form_vorn.h"
 #include "platform/png_picture.h"
+#include "render/status_panel.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -14,54 +14,6 @@ using platform::rgb;
 // The window was designed at 15 twips per pixel; its fixed places are kept
 // in twips here so they read as designed.
 int px(int twips) { return pixelsFromTwips(twips, 15); }
-
-const QString kLabelFamily = QStringLiteral("Liberation Sans");
-
-QFont designFont(double points, bool bold)
-{
-    QFont font(kLabelFamily);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-struct StatusLabelDesign
-{
-    std::unique_ptr<platform::Label> FormVorn::*label;
-    const char *caption;
-    int left, top, width, height; // twips
-    Alignment alignment;
-    bool heading;
-    const char *disambiguation = nullptr;
-};
-
-// "High" over "Score": a language may need another word here than for the
-// score of the game in play.
-constexpr struct
-{
-    const char *source;
-    const char *comment;
-} kHighScoreWord = QT_TRANSLATE_NOOP3("StatusBar", "Score", "second word of High Score");
-
-const StatusLabelDesign kStatusLabels[] = {
-    {&FormVorn::LabelNextHead, QT_TRANSLATE_NOOP("StatusBar", "Next"), 120, 165, 705, 255, Alignment::Right, true},
-    {&FormVorn::LabelScoreHead, QT_TRANSLATE_NOOP("StatusBar", "Score"), 90, 1470, 870, 255, Alignment::Centre, true},
-    {&FormVorn::LabelScore, "0", 75, 1680, 765, 255, Alignment::Right, false},
-    {&FormVorn::LabelLevelHead, QT_TRANSLATE_NOOP("StatusBar", "Level"), 135, 2220, 795, 255, Alignment::Centre, true},
-    {&FormVorn::LabelLevel, "0", 435, 2430, 420, 255, Alignment::Right, false},
-    {&FormVorn::LabelBlocksHead, QT_TRANSLATE_NOOP("StatusBar", "Blocks"), 90, 2970, 795, 255, Alignment::Centre, true},
-    {&FormVorn::LabelBlocks, "0", 435, 3195, 420, 255, Alignment::Right, false},
-    {&FormVorn::Label1, QT_TRANSLATE_NOOP("StatusBar", "High"), -60, 3945, 900, 255, Alignment::Right, true},
-    {&FormVorn::LabelHiScoreHead, kHighScoreWord.source, 90, 4140, 900, 255, Alignment::Centre, true,
-     kHighScoreWord.comment},
-    {&FormVorn::LabelHiScore, "0", 0, 4365, 855, 255, Alignment::Right, false},
-};
-
-QString translatedCaption(const StatusLabelDesign &design)
-{
-    return QCoreApplication::translate("StatusBar", design.caption, design.disambiguation);
-}
 
 } // namespace
 
@@ -90,7 +42,7 @@ void FormVorn::CreateControls()
 
     LabelMessage = m_platform.createLabel(*PictureMessage);
     LabelMessage->setTextColour(rgb(128, 128, 128));
-    LabelMessage->setFont(designFont(21, true));
+    LabelMessage->setFont(status_panel::designFont(21, true));
     LabelMessage->setAlignment(Alignment::Centre);
     LabelMessage->setAutoSize(true);
     ImageMessage = m_platform.createImageView(*PictureMessage);
@@ -99,28 +51,22 @@ void FormVorn::CreateControls()
     ImageTessara99->hide();
     ImageTessara99->setPicture(platform::readPngPicture(QStringLiteral(":/assets/logo.png")));
 
-    for (const StatusLabelDesign &design : kStatusLabels) {
+    for (const status_panel::LabelDesign &design : status_panel::kLabels) {
         auto label = m_platform.createLabel(*PictureStatusBar);
-        const QFont font = designFont(design.heading ? 9.75 : 12, true);
-        const QString text = design.heading ? translatedCaption(design) : QString::fromLatin1(design.caption);
-        const int width = room_for_text::width(text, QString::fromLatin1(design.caption), px(design.width), font);
-        const int left = room_for_text::left(px(design.left), px(design.width), width, design.alignment);
-        label->setGeometry(width > px(design.width) ? std::max(0, left) : left, px(design.top), width,
-                           px(design.height));
         label->setAlignment(design.alignment);
-        label->setFont(font);
         label->setTextColour(design.heading ? rgb(128, 128, 128) : rgb(192, 192, 192));
-        label->setText(text);
+        label->setText(status_panel::caption(design));
         this->*design.label = std::move(label);
     }
+    LayoutStatusPanel();
 
     LabelNT0 = m_platform.createLabel(client);
-    LabelNT0->setFont(designFont(8.25, false));
+    LabelNT0->setFont(status_panel::designFont(status_panel::kBottomLinePoints, false));
     LabelNT0->setTextColour(rgb(224, 224, 224));
     LabelNT0->setAutoSize(true);
     LabelNT0->setText(QCoreApplication::translate("MainWindow", "Zonko Flarq - lay the pipes, fire the laser  "));
     LabelNT = m_platform.createLabel(client);
-    LabelNT->setFont(designFont(8.25, false));
+    LabelNT->setFont(status_panel::designFont(status_panel::kBottomLinePoints, false));
     LabelNT->setTextColour(rgb(224, 224, 224));
     LabelNT->setAutoSize(true);
     LabelNT->setText(QStringLiteral("zonkoflarq.example.org"));
@@ -146,7 +92,10 @@ void FormVorn::CreateControls()
 void FormVorn::ConnectEvents()
 {
     platform::MainWindow &window = m_platform.mainWindow();
-    window.onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+    window.onKeyDown = [this](int key, int shift) {
+        if (!WindowKey(key))
+            Form_KeyDown(key, shift);
+    };
     window.onResize = [this] { Form_Resize(); };
     window.onClose = [this] { Form_QueryUnload(); };
     window.onSessionSave = [this] { Form_SessionSave(); };

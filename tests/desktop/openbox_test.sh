@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real game under a window manager: openbox on a private Xvfb. The
 # window's stored size comes back as it was saved, start after start; the
-# fixed dialogs offer only a close button; F1 opens the Game Play page; every dialog holds its controls
-# (tst_framed_windows under the same window manager).
+# fixed dialogs offer only a close button, and come back with the game when
+# openbox minimizes them anyway; F1 opens the Game Play page, over the
+# middle of a maximised game; F11 and Escape go to full screen and back;
+# every dialog holds its controls (tst_framed_windows under the same window
+# manager).
 # Arguments: the game, the tst_framed_windows test.
 set -euo pipefail
 GAME=$1
@@ -68,9 +71,27 @@ for run in 1 2 3 4; do
     for unwanted in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
       case "$actions" in *"_NET_WM_ACTION_$unwanted"*) fail "the page offers $unwanted" ;; esac
     done
+    # openbox minimizes the whole game with the page, and a player without a
+    # panel would have no way back: both come back at once.
+    xdotool windowminimize "$page"
+    sleep 1
+    shown() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+    wait_for 10 shown "$page" || fail "the minimized page did not come back"
+    wait_for 10 shown "$id" || fail "the game did not come back with its page"
+    echo "Game Play page: minimized, and back with the game"
     xdotool key Escape
     page_closed() { ! window_named '^Game Play$'; }
     wait_for 10 page_closed || fail "the page did not close"
+    # F11 and Escape: full screen and back, to the size the window had.
+    full_screen() { xprop -id "$id" _NET_WM_STATE | grep -q FULLSCREEN; }
+    windowed() { ! full_screen; }
+    xdotool key --window "$id" F11
+    wait_for 10 full_screen || fail "F11 did not make the game full screen"
+    wait_for 10 size_is "$id" 1280x1024 || fail "full screen is $(outer_size "$id")"
+    xdotool key --window "$id" Escape
+    wait_for 10 windowed || fail "Escape did not leave full screen"
+    wait_for 10 size_is "$id" 452x575 || fail "back from full screen at $(outer_size "$id")"
+    echo "F11 made the game full screen, Escape brought it back at $(outer_size "$id")"
   fi
   stop_game "$game"
   PIDS=("${PIDS[@]/$game}")
@@ -78,5 +99,30 @@ for run in 1 2 3 4; do
     fail "run $run: stored $(stored InitWidth) x $(stored InitHeight) twips, not 6780 x 8625"
 done
 echo "stored size unchanged over 4 runs: 6780 x 8625 twips"
+
+# Over a maximised game a help page opens in the game's middle.
+write_store 6780 8625
+printf 'InitMaximized=Yes\n' >>"$STORE"
+"$GAME" &
+game=$!
+PIDS+=("$game")
+wait_for 20 window_named "^$TITLE\$" || fail "the maximised game did not appear"
+id=$(window_named "^$TITLE\$")
+maximised() { xprop -id "$id" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+wait_for 10 maximised || fail "the game did not start maximised"
+sleep 0.5
+xdotool key --window "$id" F1
+wait_for 10 window_named '^Game Play$' || fail "F1 did not open the Game Play page"
+page=$(window_named '^Game Play$')
+middle() { xwininfo -id "$1" | awk '/Absolute upper-left Y/ { y = $NF } /Height:/ { h = $NF } END { print int(y + h / 2) }'; }
+game_middle=$(middle "$id")
+page_middle=$(middle "$page")
+echo "maximised game: its middle at y $game_middle, the page's at y $page_middle"
+[ $((game_middle - page_middle)) -le 30 ] && [ $((page_middle - game_middle)) -le 30 ] ||
+  fail "the page is not over the middle of the maximised game"
+xdotool key Escape
+wait_for 10 page_closed || fail "the page did not close"
+stop_game "$game"
+PIDS=("${PIDS[@]/$game}")
 
 ZONKO_EXPECT_FRAMES=1 "$FRAMED"

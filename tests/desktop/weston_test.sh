@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game as a native Wayland client of weston. On the headless back
 # end: the main window maps with its title and the desktop file's id, and a
-# SIGTERM writes the store, the window's size unchanged over two runs. The
+# SIGTERM writes the store, the window's size unchanged over two runs; a
+# stored full screen is asked of the compositor. The
 # headless back end has no keyboard, so keys are tried on weston's X11 back
 # end inside a private Xvfb: keys typed reach the game's menus.
 # Argument: the game.
@@ -51,6 +52,17 @@ for run in 1 2; do
     fail "run $run: stored $(stored InitWidth) x $(stored InitHeight) twips, not 6780 x 8625"
 done
 echo "headless: titled \"$TITLE\", id org.zonkoflarq.ZonkoFlarq, store written on SIGTERM, size kept"
+# A game that ended full screen asks the compositor for full screen again,
+# and keeps the size its window returns to.
+write_store 6780 8625
+printf 'FullScreen=Yes\n' >>"$STORE"
+start_game
+wait_for 10 logged ".set_fullscreen(" || fail "the stored full screen was not asked for"
+stop_game "$GAME_PID"
+[ "$(stored FullScreen)" = Yes ] || fail "full screen was not stored"
+[ "$(stored InitWidth)x$(stored InitHeight)" = 6780x8625 ] ||
+  fail "full screen stored $(stored InitWidth) x $(stored InitHeight) twips, not 6780 x 8625"
+echo "headless: full screen asked for at the start, window size kept"
 stop_weston
 
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || skip "no Xvfb or xdotool for the keyboard part"

@@ -20,7 +20,7 @@ private slots:
     void replayLevelBetweenGamesStartsTheCurrentLevelAgain();
     void theGameCommandsReachTheirProcedures();
     void aColourSchemeIsCheckedAloneAndRepaintsEveryBlockAtOnce();
-    void onlyOptionsCarryMarksAndOnlyTheGamePlayPageAShortcut();
+    void onlyOptionsCarryMarksAndOnlyTheGamePlayPageAndFullScreenAShortcut();
     void theControlAndSoundItemsSwitchTheirOptions();
     void withoutAnAudioDeviceTheSoundItemsCannotBeChosen();
 };
@@ -374,7 +374,7 @@ void MenuTest::aColourSchemeIsCheckedAloneAndRepaintsEveryBlockAtOnce()
     }
 }
 
-void MenuTest::onlyOptionsCarryMarksAndOnlyTheGamePlayPageAShortcut()
+void MenuTest::onlyOptionsCarryMarksAndOnlyTheGamePlayPageAndFullScreenAShortcut()
 {
     using platform::MenuMark;
     TestGame game;
@@ -392,9 +392,11 @@ void MenuTest::onlyOptionsCarryMarksAndOnlyTheGamePlayPageAShortcut()
     marked.push_back({kPause, MenuMark::Check});
     for (const char *sound : {"&Effects", "&Music"})
         marked.push_back({{options, QStringLiteral("Sound"), QString::fromLatin1(sound)}, MenuMark::Check});
+    for (const char *option : {"&Full Screen", "Scale &Everything"})
+        marked.push_back({{options, QString::fromLatin1(option)}, MenuMark::Check});
 
     const std::vector<QStringList> commands = game.platform.menuCommandPaths();
-    QCOMPARE(int(commands.size()), 31); // every item but the seven submenus
+    QCOMPARE(int(commands.size()), 33); // every item but the seven submenus
     for (const QStringList &path : commands) {
         MenuMark expected = MenuMark::None;
         for (const auto &[markedPath, mark] : marked) {
@@ -404,7 +406,8 @@ void MenuTest::onlyOptionsCarryMarksAndOnlyTheGamePlayPageAShortcut()
         const platform::MenuItem *item = game.platform.menuItem(path);
         QVERIFY2(item->mark() == expected, qPrintable(path.join(QLatin1Char('/'))));
         const bool gamePlay = path.last() == QStringLiteral("&Game Play...");
-        QCOMPARE(item->shortcutKey(), gamePlay ? platform::key::F1 : 0);
+        const bool fullScreen = path.last() == QStringLiteral("&Full Screen");
+        QCOMPARE(item->shortcutKey(), gamePlay ? platform::key::F1 : fullScreen ? platform::key::F11 : 0);
     }
 }
 

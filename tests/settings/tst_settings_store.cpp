@@ -78,7 +78,8 @@ void SettingsStoreTest::theFirstShutdownWritesEveryKey()
     QCOMPARE(optionsSection(file),
              QByteArray("[Options]\nFirstTime=No\nSound=Yes\nMusic=Yes\nStartLevel=1\n"
                         "StartLevelPuzzle=1\nMaxLevelPuzzle=1\ngameMode=1\nControl=1\n"
-                        "BlockColour=2\nWebServer=scores.zonkoflarq.example.org\n"
+                        "BlockColour=2\nFullScreen=No\nScaleEverything=No\n"
+                        "WebServer=scores.zonkoflarq.example.org\n"
                         "InitWidth=6750\nInitHeight=8250\nInitMaximized=No\n\n"));
     QVERIFY(file.contains("\n[Scores]\nURL=\nName1=Zonko Flarq\nScore1=100\nStartLevel1=1\n"
                           "EndLevel1=1\nDate1=1990-01-01T00:00:00\nChkSum1="));

@@ -2,7 +2,8 @@
 
 #include <QTest>
 
-// Every dialog opens centred over the main window, just below its menu bar.
+// Every dialog opens centred over the main window, just below its menu bar;
+// over a maximised or full-screen game, in its middle.
 class TestPlaceDialog : public QObject
 {
     Q_OBJECT
@@ -10,6 +11,8 @@ class TestPlaceDialog : public QObject
 private slots:
     void aDialogComesJustBelowTheMenuBarCentredOnTheWindow_data();
     void aDialogComesJustBelowTheMenuBarCentredOnTheWindow();
+    void overAGameFillingTheScreenADialogComesInItsMiddle_data();
+    void overAGameFillingTheScreenADialogComesInItsMiddle();
 };
 
 void TestPlaceDialog::aDialogComesJustBelowTheMenuBarCentredOnTheWindow_data()
@@ -37,6 +40,37 @@ void TestPlaceDialog::aDialogComesJustBelowTheMenuBarCentredOnTheWindow()
     window.setFrame(8, 50);
     window.moveTo(windowAt.x(), windowAt.y());
     window.resizeClient(client.width(), client.height());
+    auto dialog = game.platform.createDialog(platform::DialogFrame::Fixed);
+    dialog->setClientSize(231, 320);
+
+    game->PlaceDialog(*dialog);
+
+    QCOMPARE(QPoint(dialog->outerLeft(), dialog->outerTop()), dialogAt);
+}
+
+void TestPlaceDialog::overAGameFillingTheScreenADialogComesInItsMiddle_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QPoint>("dialogAt");
+    // Screen 1280 x 1024; frame 8 x 50; the dialog 237 x 348 outside.
+    QTest::newRow("maximised") << false << QPoint((1280 - 237) / 2, 50 + (974 - 348) / 2);
+    QTest::newRow("full screen") << true << QPoint((1280 - 237) / 2, (1024 - 348) / 2);
+}
+
+void TestPlaceDialog::overAGameFillingTheScreenADialogComesInItsMiddle()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(QPoint, dialogAt);
+    TestGame game;
+    HeadlessMainWindow &window = game.platform.window();
+    window.setFrame(8, 50);
+    window.moveTo(0, 0);
+    if (fullScreen) {
+        window.setFullScreen(true);
+    } else {
+        window.setMaximizedState(true);
+        window.resizeClient(1272, 974);
+    }
     auto dialog = game.platform.createDialog(platform::DialogFrame::Fixed);
     dialog->setClientSize(231, 320);
 

@@ -24,6 +24,20 @@ void HeadlessMainWindow::setMinimumOuterSize(int width, int height)
     m_minHeight = height;
 }
 
+void HeadlessMainWindow::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    if (on) {
+        m_windowedWidth = m_client.width();
+        m_windowedHeight = m_client.height();
+        resizeClient(m_screenWidth, m_screenHeight);
+    } else {
+        resizeClient(m_windowedWidth, m_windowedHeight);
+    }
+}
+
 void HeadlessMainWindow::resizeClient(int width, int height)
 {
     m_client.setGeometry(0, 0, width, height);

@@ -69,14 +69,24 @@ public:
     bool isMaximized() const override { return m_maximized; }
     int outerLeft() const override { return m_left; }
     int outerTop() const override { return m_top; }
-    int outerWidth() const override { return m_client.width() + m_frameWidth; }
-    int outerHeight() const override { return m_client.height() + m_frameHeight; }
+    int outerWidth() const override
+    {
+        return (m_fullScreen ? m_windowedWidth : m_client.width()) + m_frameWidth;
+    }
+    int outerHeight() const override
+    {
+        return (m_fullScreen ? m_windowedHeight : m_client.height()) + m_frameHeight;
+    }
     void setOuterSize(int width, int height) override;
     void setMinimumOuterSize(int width, int height) override;
     void centreOnScreen() override { ++m_centred; }
     int screenWidth() const override { return m_screenWidth; }
     int screenHeight() const override { return m_screenHeight; }
     void setMaximized() override { m_maximized = true; }
+    bool isFullScreen() const override { return m_fullScreen; }
+    // As on a desktop: the client takes the screen (the menu bar's height
+    // stays above it) and the game hears of the resize.
+    void setFullScreen(bool on) override;
     void show() override { m_shown = true; }
 
     // Test controls.
@@ -105,6 +115,9 @@ private:
     bool m_active = true;
     bool m_minimized = false;
     bool m_maximized = false;
+    bool m_fullScreen = false;
+    int m_windowedWidth = 0;
+    int m_windowedHeight = 0;
     bool m_shown = false;
     int m_left = 0;
     int m_top = 0;

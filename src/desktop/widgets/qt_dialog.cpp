@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
@@ -40,6 +41,12 @@ protected:
     {
         if (event->type() == QEvent::WindowActivate && m_dialog.onActivate)
             m_dialog.onActivate();
+        // Our dialogs have no minimize button, but some window managers
+        // (openbox) offer it anyway and then minimize the whole game with
+        // the dialog, leaving a player without a panel no way back. The
+        // dialog and the game come back at once instead.
+        if (event->type() == QEvent::WindowStateChange && isMinimized())
+            QTimer::singleShot(0, this, [this] { comeBackFromMinimized(); });
         return QDialog::event(event);
     }
     void showEvent(QShowEvent *event) override
@@ -76,6 +83,18 @@ protected:
     }
 
 private:
+    void comeBackFromMinimized()
+    {
+        if (!isVisible() || !isMinimized())
+            return;
+        QWidget &game = m_dialog.m_owner.widget();
+        if (game.isMinimized())
+            game.setWindowState(game.windowState() & ~Qt::WindowMinimized);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    }
+
     QtDialog &m_dialog;
     const QEvent *m_pressArrived = nullptr;
     QPointer<QWidget> m_arrivedAt;

@@ -20,6 +20,10 @@ protected:
     {
         const QImage &picture = m_view.picture();
         QPainter painter(this);
+        // A screen scaled by the desktop (1.5, 2) would repeat the picture's
+        // pixels unevenly: there it is scaled smoothly instead.
+        if (devicePixelRatioF() != 1.0)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const QRect &exposed : event->region()) {
             const QRect area = exposed.intersected(picture.rect());
             if (area.isEmpty())

@@ -67,6 +67,8 @@ int QtMainWindow::outerHeight() const
 
 QSize QtMainWindow::outerSize() const
 {
+    if (m_window->isFullScreen() && !m_outerBeforeFullScreen.isEmpty())
+        return m_outerBeforeFullScreen;
     // Until the window system has framed the window, the size asked for is
     // the size it will have: a window closed that early keeps it.
     if (!m_wantedOuter.isEmpty() && m_window->windowState() == Qt::WindowNoState
@@ -122,6 +124,24 @@ void QtMainWindow::setMaximized()
 {
     m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized)
                              | Qt::WindowMaximized);
+}
+
+bool QtMainWindow::isFullScreen() const
+{
+    return m_window->isFullScreen();
+}
+
+void QtMainWindow::setFullScreen(bool on)
+{
+    // The window state keeps maximized under full screen, so that leaving
+    // it returns to the size the player had.
+    if (on == m_window->isFullScreen())
+        return;
+    if (on)
+        m_outerBeforeFullScreen = outerSize();
+    const Qt::WindowStates state = m_window->windowState() & ~Qt::WindowMinimized;
+    m_window->setWindowState(on ? state | Qt::WindowFullScreen : state & ~Qt::WindowFullScreen);
+    qCDebug(lcWindow) << "full screen" << on;
 }
 
 QMainWindow &QtMainWindow::widget()

@@ -39,6 +39,8 @@ public:
     int screenWidth() const override;
     int screenHeight() const override;
     void setMaximized() override;
+    bool isFullScreen() const override;
+    void setFullScreen(bool on) override;
     void show() override { showAndActivate(); }
 
     QMainWindow &widget();
@@ -79,6 +81,9 @@ private:
     QSize m_wantedFrame;
     QSize m_wantedInner;
     QSize m_reportedWindowSize;
+    // The outer size before full screen: the size the window returns to,
+    // and the size it reports (and the store keeps) while full screen.
+    QSize m_outerBeforeFullScreen;
     bool m_resizeReported = false;
     bool m_closed = false;
 };
