@@ -93,19 +93,20 @@ void TestQtMenuBar::theMenuBarHoldsEveryCaptionInOrder()
         "    1&0",        "  Block &Color", "    &Blueberry",   "    &Lime",
         "    &Kiwi",      "    &Plum",     "    &Grey",        "  &Control",
         "    &Keyboard",  "    &Mouse",    "  Sound",          "    &Effects",
-        "    &Music",     "&Help",         "  &About...",      "  &Game Play...",
+        "    &Music",     "  &Full Screen", "  Scale &Everything", "&Help",         "  &About...",      "  &Game Play...",
         "  &Key Control...", "  &Scoring...",
     };
     QStringList seen;
     listCaptions(menuBar().actions(), QString(), seen);
     QCOMPARE(seen, expected);
 
-    // Only F1 is a shortcut, for the Game Play page: the game keys belong to the board.
+    // Only F1 (the Game Play page) and F11 (full screen) are shortcuts: the
+    // game keys belong to the board.
     const auto all = menuBar().findChildren<QAction *>();
     for (const QAction *item : all) {
-        const QKeySequence expected = item->text() == QStringLiteral("&Game Play...")
-                                          ? QKeySequence(Qt::Key_F1)
-                                          : QKeySequence();
+        const QKeySequence expected = item->text() == QStringLiteral("&Game Play...") ? QKeySequence(Qt::Key_F1)
+                                      : item->text() == QStringLiteral("&Full Screen") ? QKeySequence(Qt::Key_F11)
+                                                                                        : QKeySequence();
         QVERIFY2(item->shortcut() == expected, qPrintable(item->text()));
     }
 }
