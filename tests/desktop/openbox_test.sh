@@ -3,8 +3,8 @@
 # window's stored size comes back as it was saved, start after start; the
 # fixed dialogs offer only a close button, and come back with the game when
 # openbox minimizes them anyway; F1 opens the Game Play page, over the
-# middle of a maximised game; F11 and Escape go to full screen and back;
-# every dialog holds its controls (tst_framed_windows under the same window
+# middle of a maximised game; F11 and Escape go to full screen and back; the
+# name box opens over a game the player moved; every dialog holds its controls (tst_framed_windows under the same window
 # manager).
 # Arguments: the game, the tst_framed_windows test.
 set -euo pipefail
@@ -122,6 +122,39 @@ echo "maximised game: its middle at y $game_middle, the page's at y $page_middle
   fail "the page is not over the middle of the maximised game"
 xdotool key Escape
 wait_for 10 page_closed || fail "the page did not close"
+stop_game "$game"
+PIDS=("${PIDS[@]/$game}")
+
+# A game moved by the player (Alt and a drag, as openbox moves windows) and
+# then ended in the list: the name box opens over the game where it now is.
+write_store 6780 8625
+printf 'gameMode=0\n' >>"$STORE"
+"$GAME" --seed 7 &
+game=$!
+PIDS+=("$game")
+wait_for 20 window_named "^$TITLE\$" || fail "the game did not appear"
+id=$(window_named "^$TITLE\$")
+sleep 0.5
+xdotool key --window "$id" Return
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$id")"
+xdotool mousemove $((X + 200)) $((Y + 200)) keydown alt mousedown 1
+for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove_relative -- -30 -15; sleep 0.05; done
+xdotool mouseup 1 keyup alt
+moved() { [ "$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')" -lt "$X" ]; }
+wait_for 10 moved || fail "the game was not moved"
+# Blocks dropped score enough for the list; Q ends the game.
+for _ in 1 2 3 4 5 6; do xdotool key --window "$id" Control_L; sleep 0.5; done
+xdotool key --window "$id" q
+wait_for 15 window_named '^Highscores$' || fail "the game did not end in the list"
+list=$(window_named '^Highscores$')
+centre() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Width:/ { w = $NF } END { print int(x + w / 2) }'; }
+top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p'; }
+echo "moved game: centre x $(centre "$id"), top $(top "$id"); name box: centre x $(centre "$list"), top $(top "$list")"
+[ $(($(centre "$id") - $(centre "$list"))) -le 3 ] && [ $(($(centre "$list") - $(centre "$id"))) -le 3 ] &&
+  [ "$(top "$list")" -gt "$(top "$id")" ] && [ "$(top "$list")" -lt $(($(top "$id") + 100)) ] ||
+  fail "the name box is not over the moved game"
+xdotool key Escape
 stop_game "$game"
 PIDS=("${PIDS[@]/$game}")
 
