@@ -16,6 +16,10 @@ source "$(dirname "$0")/desktop_common.sh"
 export XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/config"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zonko-weston
+# The game draws on shared memory; with a Mesa EGL driver installed, Qt
+# would still open EGL, and the driver, unloaded at exit, leaves a leak that
+# the leak checker cannot name. No EGL vendor keeps the driver out.
+export __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl_vendor.json
 unset DISPLAY
 TITLE="Zonko Flarq v1.03"
 
