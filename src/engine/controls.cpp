@@ -3,6 +3,7 @@
 #include "platform/input_codes.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -55,48 +56,70 @@ void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
     // The mouse player steers with the mouse alone; the menu still works.
     if (m_iControl == control::Mouse)
         return;
+    if (const std::optional<PlayerAction> action = m_keyBindings.actionOf(keyCode))
+        DoPlayerAction(*action);
+}
 
-    switch (keyCode) {
-    case platform::key::Enter:
+void FormVorn::DoPlayerAction(PlayerAction action)
+{
+    if (m_iControl == control::Mouse)
+        return;
+
+    switch (action) {
+    case PlayerAction::StartOrPause:
+        // A pad has one button for both: it starts and resumes where Enter
+        // would, and pauses a game under way.
+        if (m_iState == state::LevelAnnounced || m_iState == state::LevelCompleted || m_bPaused
+            || !IsGameRunning())
+            DoPlayerAction(PlayerAction::Enter);
+        else
+            SetPause(true);
+        return;
+    case PlayerAction::Enter:
         if (answerPuzzleMessage(*this))
-            break;
+            return;
         if (m_bPaused)
             SetPause(false);
         else if (m_iState == state::NoGame || m_iState == state::StartUpScreen || m_bStartUp)
             NewGame(0, false);
-        break;
-    case platform::key::P:
+        return;
+    case PlayerAction::Pause:
         SetPause(!m_bPaused);
-        break;
-    case platform::key::R:
+        return;
+    case PlayerAction::Replay:
         // Nothing to replay with no game, nor while a puzzle level is laid out.
         if (m_iState != state::NoGame && m_iState != state::PuzzleFill)
             ReplayLevel();
-        break;
-    case platform::key::Q:
+        return;
+    case PlayerAction::Quit:
         if (IsGameRunning())
             gameOver();
-        break;
-    case platform::key::S:
+        return;
+    case PlayerAction::Restart:
         NewGame(m_iLevel, false);
-        break;
+        return;
+    case PlayerAction::Music:
+        // Greyed out with no sound device, and then the key does nothing either.
+        if (MenuMusic->isEnabled())
+            MenuMusic_Click();
+        return;
     default:
         break;
     }
 
     if (!canSteer(*this))
         return;
-    switch (keyCode) {
-    case platform::key::Up:
+    switch (action) {
+    case PlayerAction::TurnBlock:
         TurnBlock();
         break;
-    case platform::key::Left:
+    case PlayerAction::MoveLeft:
         MoveLeft();
         break;
-    case platform::key::Right:
+    case PlayerAction::MoveRight:
         MoveRight();
         break;
-    case platform::key::Down:
+    case PlayerAction::StepDown:
         // Refused from the landing until the next block is in place, so a
         // held key does not sink the new block the moment it appears.
         if (!m_bDownLock) {
@@ -104,8 +127,7 @@ void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
             AddScore(1);
         }
         break;
-    case platform::key::Control:
-    case platform::key::Insert:
+    case PlayerAction::DropBlock:
         DropBlock();
         break;
     default:

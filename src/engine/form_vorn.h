@@ -2,6 +2,7 @@
 
 #include "engine/board_types.h"
 #include "engine/high_score_entry.h"
+#include "engine/key_bindings.h"
 #include "engine/random_source.h"
 #include "engine/sound_effect.h"
 #include "platform/platform.h"
@@ -171,7 +172,11 @@ public:
     void TurnBlock();
 
     // ---- engine: player controls (engine/controls.cpp) ----
+    // A key asks for the action the key table gives it, in keyboard mode.
     void Form_KeyDown(int keyCode, int shift);
+    // What a key or a pad button asked for, heard in keyboard mode only.
+    void DoPlayerAction(PlayerAction action);
+    KeyBindings m_keyBindings;
     void PictureBg_MouseDown(int button, int shift, int x, int y);
     void PictureBg_MouseMove(int button, int shift, int x, int y);
     void PictureBg_DblClick();

@@ -1,6 +1,7 @@
 #include "dialogs/twips.h"
 #include "engine/form_vorn.h"
 #include "engine/max_level.h"
+#include "settings/stored_keys.h"
 #include "settings/stored_text.h"
 
 #include <QCoreApplication>
@@ -136,6 +137,7 @@ FormVorn::StoredWindowSize FormVorn::ReadOptions()
                    stored.member);
     }
     CheckAudioDevice();
+    m_keyBindings = storedkeys::read(store);
     m_bFirstTime = readFlag(option(QStringLiteral("FirstTime")), true);
     LabelBlocksHead->setText(QCoreApplication::translate("StatusBar", "Blocks"));
 
@@ -182,6 +184,7 @@ bool FormVorn::SaveSettings()
         store.setValue(stored.section, QLatin1String(stored.key), text);
     }
     WriteHighScores();
+    storedkeys::write(store, m_keyBindings);
 
     // A minimized window has no size worth keeping: the last one stays.
     const platform::MainWindow &window = m_platform.mainWindow();
