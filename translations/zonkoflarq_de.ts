@@ -280,6 +280,14 @@
         <source>Key Control</source>
         <translation>Tastensteuerung</translation>
     </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>[%1] or [%2]</source>
+        <translation>[%1] oder [%2]</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -318,6 +326,164 @@
     <message>
         <source>Original Game TOP 10</source>
         <translation>Originalspiel TOP 10</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststell</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Pfeil oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pfeil unten</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Absenken</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Fallen lassen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start / Resume / Next Level</source>
+        <translation>Start / Weiter / Nächstes Level</translation>
+    </message>
+    <message>
+        <source>Replay Level</source>
+        <translation>Level wiederholen</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Restart Level</source>
+        <translation>Level neu starten</translation>
+    </message>
+    <message>
+        <source>Music On/Off</source>
+        <translation>Musik an/aus</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Taste drücken</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the new key for it.</source>
+        <translation>Eine Taste anklicken, dann die neue Taste dafür drücken.</translation>
+    </message>
+    <message>
+        <source>Default Keys</source>
+        <translation>Standardtasten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
+        <translation>%1 ist die Taste für „%2“. Stattdessen „%3“ zuweisen?</translation>
     </message>
 </context>
 <context>
@@ -449,6 +615,10 @@
         <source>&amp;Scoring...</source>
         <translation>&amp;Punktwertung...</translation>
     </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Tasten...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -475,14 +645,6 @@
     <message>
         <source>it holds no sound that can be played</source>
         <translation>sie enthält keinen abspielbaren Ton</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>die Datei ist zu groß</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>abspielbar sind nur 16-Bit-PCM-WAVE-Dateien mit einem oder zwei Kanälen</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the high score list?</source>
@@ -522,6 +684,13 @@
     <message>
         <source>Level Completed</source>
         <translation>Level geschafft</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Punkte und Optionen konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

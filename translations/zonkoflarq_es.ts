@@ -280,6 +280,14 @@
         <source>Key Control</source>
         <translation>Controles</translation>
     </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>[%1] or [%2]</source>
+        <translation>[%1] o [%2]</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -318,6 +326,164 @@
     <message>
         <source>Original Game TOP 10</source>
         <translation>Juego original TOP 10</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Bloq Mayús</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Start / Resume / Next Level</source>
+        <translation>Empezar / Continuar / Siguiente nivel</translation>
+    </message>
+    <message>
+        <source>Replay Level</source>
+        <translation>Repetir nivel</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Abandonar partida</translation>
+    </message>
+    <message>
+        <source>Restart Level</source>
+        <translation>Reiniciar nivel</translation>
+    </message>
+    <message>
+        <source>Music On/Off</source>
+        <translation>Música sí/no</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Pulse una tecla</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the new key for it.</source>
+        <translation>Haga clic en una tecla y pulse la tecla nueva.</translation>
+    </message>
+    <message>
+        <source>Default Keys</source>
+        <translation>Teclas por defecto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
+        <translation>%1 es la tecla de «%2». ¿Dársela a «%3»?</translation>
     </message>
 </context>
 <context>
@@ -449,6 +615,10 @@
         <source>&amp;Scoring...</source>
         <translation>&amp;Puntuación...</translation>
     </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Teclas...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -475,14 +645,6 @@
     <message>
         <source>it holds no sound that can be played</source>
         <translation>no contiene ningún sonido reproducible</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>el archivo es demasiado grande</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>solo se pueden reproducir archivos WAVE PCM de 16 bits con uno o dos canales</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the high score list?</source>
@@ -522,6 +684,13 @@
     <message>
         <source>Level Completed</source>
         <translation>Nivel superado</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>No se pudieron guardar las puntuaciones y opciones: %1</translation>
     </message>
 </context>
 <context>

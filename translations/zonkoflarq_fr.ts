@@ -280,6 +280,14 @@
         <source>Key Control</source>
         <translation>Touches</translation>
     </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>[%1] or [%2]</source>
+        <translation>[%1] ou [%2]</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -318,6 +326,164 @@
     <message>
         <source>Original Game TOP 10</source>
         <translation>TOP 10 Jeu original</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Verr. Maj</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Lâcher</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start / Resume / Next Level</source>
+        <translation>Démarrer / Reprendre / Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Replay Level</source>
+        <translation>Rejouer le niveau</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Abandonner la partie</translation>
+    </message>
+    <message>
+        <source>Restart Level</source>
+        <translation>Recommencer le niveau</translation>
+    </message>
+    <message>
+        <source>Music On/Off</source>
+        <translation>Musique oui/non</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Appuyez sur une touche</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the new key for it.</source>
+        <translation>Cliquez sur une touche, puis appuyez sur la nouvelle touche.</translation>
+    </message>
+    <message>
+        <source>Default Keys</source>
+        <translation>Touches par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
+        <translation>%1 est la touche de « %2 ». La donner plutôt à « %3 » ?</translation>
     </message>
 </context>
 <context>
@@ -449,6 +615,10 @@
         <source>&amp;Scoring...</source>
         <translation>&amp;Points...</translation>
     </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Touches...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -475,14 +645,6 @@
     <message>
         <source>it holds no sound that can be played</source>
         <translation>il ne contient aucun son lisible</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>le fichier est trop volumineux</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>seuls les fichiers WAVE PCM 16 bits à un ou deux canaux peuvent être joués</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the high score list?</source>
@@ -522,6 +684,13 @@
     <message>
         <source>Level Completed</source>
         <translation>Niveau terminé</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Vos scores et options n&apos;ont pas pu être enregistrés : %1</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,14 @@
         <source>Key Control</source>
         <translation>Besturing</translation>
     </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>[%1] or [%2]</source>
+        <translation>[%1] of [%2]</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -318,6 +326,164 @@
     <message>
         <source>Original Game TOP 10</source>
         <translation>Origineel spel TOP 10</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Pijl links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Pijl omhoog</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Pijl rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pijl omlaag</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Naar links</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Naar rechts</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Zakken</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Laten vallen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Start / Resume / Next Level</source>
+        <translation>Starten / Hervatten / Volgend level</translation>
+    </message>
+    <message>
+        <source>Replay Level</source>
+        <translation>Level herhalen</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spel stoppen</translation>
+    </message>
+    <message>
+        <source>Restart Level</source>
+        <translation>Level opnieuw</translation>
+    </message>
+    <message>
+        <source>Music On/Off</source>
+        <translation>Muziek aan/uit</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Druk op een toets</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the new key for it.</source>
+        <translation>Klik op een toets en druk dan op de nieuwe toets.</translation>
+    </message>
+    <message>
+        <source>Default Keys</source>
+        <translation>Standaardtoetsen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
+        <translation>%1 is de toets van &quot;%2&quot;. In plaats daarvan aan &quot;%3&quot; geven?</translation>
     </message>
 </context>
 <context>
@@ -449,6 +615,10 @@
         <source>&amp;Scoring...</source>
         <translation>&amp;Puntentelling...</translation>
     </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Toetsen...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -475,14 +645,6 @@
     <message>
         <source>it holds no sound that can be played</source>
         <translation>het bevat geen geluid dat kan worden afgespeeld</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>het bestand is te groot</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>alleen 16-bits PCM WAVE-bestanden met een of twee kanalen kunnen worden afgespeeld</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the high score list?</source>
@@ -522,6 +684,13 @@
     <message>
         <source>Level Completed</source>
         <translation>Level voltooid</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Scores en opties konden niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,14 @@
         <source>Key Control</source>
         <translation>Sterowanie</translation>
     </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>[%1] or [%2]</source>
+        <translation>[%1] lub [%2]</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -318,6 +326,164 @@
     <message>
         <source>Original Game TOP 10</source>
         <translation>Gra klasyczna TOP 10</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Strzałka w lewo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Strzałka w górę</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Strzałka w dół</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Sink</source>
+        <translation>Opuść</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Upuść</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Start / Resume / Next Level</source>
+        <translation>Start / Wznów / Następny poziom</translation>
+    </message>
+    <message>
+        <source>Replay Level</source>
+        <translation>Powtórz poziom</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+    <message>
+        <source>Restart Level</source>
+        <translation>Zacznij poziom od nowa</translation>
+    </message>
+    <message>
+        <source>Music On/Off</source>
+        <translation>Muzyka wł./wył.</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Naciśnij klawisz</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the new key for it.</source>
+        <translation>Kliknij klawisz, a potem naciśnij nowy klawisz.</translation>
+    </message>
+    <message>
+        <source>Default Keys</source>
+        <translation>Domyślne klawisze</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
+        <translation>%1 to klawisz akcji „%2”. Przypisać go do „%3”?</translation>
     </message>
 </context>
 <context>
@@ -449,6 +615,10 @@
         <source>&amp;Scoring...</source>
         <translation>&amp;Punktacja...</translation>
     </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>K&amp;lawisze...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -475,14 +645,6 @@
     <message>
         <source>it holds no sound that can be played</source>
         <translation>nie zawiera dźwięku, który można odtworzyć</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>plik jest za duży</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>można odtwarzać tylko 16-bitowe pliki WAVE PCM z jednym lub dwoma kanałami</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the high score list?</source>
@@ -522,6 +684,13 @@
     <message>
         <source>Level Completed</source>
         <translation>Poziom ukończony</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Nie udało się zapisać wyników i opcji: %1</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@ struct AboutWindow;
 struct SplashWindow;
 struct BrowserErrorWindow;
 struct TopTenWindow;
+struct KeysWindow;
 
 // The main window and the whole game: every piece of game and option state
 // is a member here, and the procedures of each subsystem live in that
@@ -63,6 +64,8 @@ public:
     void ExitProgram();
     void ShowInstructions();
     void ShowKeyControl();
+    // The pages are made again once the keys the Key Control page names changed.
+    bool HelpPagesShowKeysInForce() const;
     void ShowScoring();
     void ShowAbout();
     // Puts a dialog over the main window before it is shown: centred on it,
@@ -384,6 +387,14 @@ public:
     std::int16_t m_iFinishedStartLevel = 0;
     std::int16_t m_iFinishedEndLevel = 0;
 
+    // Options > Keys... (settings/form_keys.cpp): made the first time it is needed.
+    void ShowKeys();
+    void CreateFormKeys();
+    void FormKeys_ShowKeys();
+    void FormKeys_Wait(std::size_t row, std::size_t place);
+    void FormKeys_KeyDown(int keyCode);
+    std::unique_ptr<KeysWindow> FormKeys;
+
     // ---- menu: the menu bar, its commands and their states (menu/) ----
     void StartOriginal_Click();
     void MenuOriginal_Click();
@@ -399,6 +410,7 @@ public:
     void MenuMouse_Click();
     void MenuSound_Click();
     void MenuMusic_Click();
+    void MenuKeys_Click();
     void menuAbout_Click();
     void MenuGamePlay_Click();
     void MenuKeyControl_Click();
@@ -469,6 +481,7 @@ public:
     std::unique_ptr<platform::MenuItem> MenuControl;
     std::unique_ptr<platform::MenuItem> MenuKeyBoard;
     std::unique_ptr<platform::MenuItem> MenuMouse;
+    std::unique_ptr<platform::MenuItem> MenuKeys;
     std::unique_ptr<platform::MenuItem> MenuSound0;
     std::unique_ptr<platform::MenuItem> MenuSound;
     std::unique_ptr<platform::MenuItem> MenuMusic;

@@ -52,6 +52,7 @@ void FormVorn::CreateMenu()
     MenuControl = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "&Control"));
     MenuKeyBoard = command(MenuControl.get(), QT_TRANSLATE_NOOP("Menu", "&Keyboard"), MenuMark::Radio);
     MenuMouse = command(MenuControl.get(), QT_TRANSLATE_NOOP("Menu", "&Mouse"), MenuMark::Radio);
+    MenuKeys = command(Options.get(), QT_TRANSLATE_NOOP("Menu", "&Keys..."));
     MenuSound0 = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "Sound"));
     MenuSound = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Effects"), MenuMark::Check);
     MenuMusic = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Music"), MenuMark::Check);
@@ -87,6 +88,7 @@ void FormVorn::ConnectMenu()
     MenuMusic->onTriggered = [this] { MenuMusic_Click(); };
     MenuFullScreen->onTriggered = [this] { MenuFullScreen_Click(); };
     MenuScaleEverything->onTriggered = [this] { MenuScaleEverything_Click(); };
+    MenuKeys->onTriggered = [this] { MenuKeys_Click(); };
     menuAbout->onTriggered = [this] { menuAbout_Click(); };
     MenuGamePlay->onTriggered = [this] { MenuGamePlay_Click(); };
     MenuKeyControl->onTriggered = [this] { MenuKeyControl_Click(); };

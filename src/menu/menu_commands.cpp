@@ -122,6 +122,8 @@ void FormVorn::MenuFullScreen_Click() { SetFullScreen(!m_bFullScreen); }
 
 void FormVorn::MenuScaleEverything_Click() { SetScaleEverything(!m_bScaleEverything); }
 
+void FormVorn::MenuKeys_Click() { ShowKeys(); }
+
 void FormVorn::menuAbout_Click() { ShowAbout(); }
 
 void FormVorn::MenuGamePlay_Click() { ShowInstructions(); }

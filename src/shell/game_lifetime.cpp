@@ -1,4 +1,5 @@
 #include "engine/form_vorn.h"
+#include "settings/form_keys.h"
 #include "settings/form_top_ten.h"
 #include "shell/shell_windows.h"
 #include "web/browser_error_window.h"

@@ -1,4 +1,5 @@
 #include "dialogs/dialog_design.h"
+#include "dialogs/key_caption.h"
 #include "dialogs/room_for_text.h"
 #include "engine/form_vorn.h"
 #include "shell/shell_windows.h"
@@ -60,19 +61,32 @@ const Line kScoring[] = {
 struct KeyRow
 {
     const char *action;
-    const char *key;
+    const char *key; // with the designed keys
+    PlayerAction does;
 };
 
 const KeyRow kKeys[] = {
-    {QT_TRANSLATE_NOOP("Help", "Move Left"), QT_TRANSLATE_NOOP("Help", "[Cursor LEFT]")},
-    {QT_TRANSLATE_NOOP("Help", "Move Right"), QT_TRANSLATE_NOOP("Help", "[Cursor RIGHT]")},
-    {QT_TRANSLATE_NOOP("Help", "Rotate"), QT_TRANSLATE_NOOP("Help", "[Cursor UP]")},
-    {QT_TRANSLATE_NOOP("Help", "Sink"), QT_TRANSLATE_NOOP("Help", "[Cursor DOWN]")},
-    {QT_TRANSLATE_NOOP("Help", "Drop"), QT_TRANSLATE_NOOP("Help", "[CONTROL] or [INSERT]")},
-    {QT_TRANSLATE_NOOP("Help", "Replay level (Arcade)"), QT_TRANSLATE_NOOP("Help", "[R]")},
-    {QT_TRANSLATE_NOOP("Help", "Pause"), QT_TRANSLATE_NOOP("Help", "[P]")},
+    {QT_TRANSLATE_NOOP("Help", "Move Left"), QT_TRANSLATE_NOOP("Help", "[Cursor LEFT]"), PlayerAction::MoveLeft},
+    {QT_TRANSLATE_NOOP("Help", "Move Right"), QT_TRANSLATE_NOOP("Help", "[Cursor RIGHT]"), PlayerAction::MoveRight},
+    {QT_TRANSLATE_NOOP("Help", "Rotate"), QT_TRANSLATE_NOOP("Help", "[Cursor UP]"), PlayerAction::TurnBlock},
+    {QT_TRANSLATE_NOOP("Help", "Sink"), QT_TRANSLATE_NOOP("Help", "[Cursor DOWN]"), PlayerAction::StepDown},
+    {QT_TRANSLATE_NOOP("Help", "Drop"), QT_TRANSLATE_NOOP("Help", "[CONTROL] or [INSERT]"), PlayerAction::DropBlock},
+    {QT_TRANSLATE_NOOP("Help", "Replay level (Arcade)"), QT_TRANSLATE_NOOP("Help", "[R]"), PlayerAction::Replay},
+    {QT_TRANSLATE_NOOP("Help", "Pause"), QT_TRANSLATE_NOOP("Help", "[P]"), PlayerAction::Pause},
 };
 constexpr int kKeyColumn = 1800;
+
+// The keys in force for a row, as the designed row names them when they
+// are the designed ones.
+QString keysInForce(const KeyRow &row, const KeyBindings &bindings)
+{
+    if (bindings.isDesigned(row.does))
+        return QCoreApplication::translate("Help", row.key);
+    const KeyBindings::Keys &keys = bindings.keys(row.does);
+    if (keys[1] == 0)
+        return QCoreApplication::translate("Help", "[%1]").arg(key_caption::of(keys[0]));
+    return QCoreApplication::translate("Help", "[%1] or [%2]").arg(key_caption::of(keys[0]), key_caption::of(keys[1]));
+}
 
 // Every page is as wide; the buttons stand in a column at its right edge.
 constexpr int kPageWidth = 4650;
@@ -185,12 +199,14 @@ void FormVorn::CreateHelpPages()
     FormInstructions->CommandPrev->setEnabled(false);
 
     FormKeyControl = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Key Control"), 2040);
+    FormKeyControl->keys = m_keyBindings;
     addLine(m_platform, px, *FormKeyControl, QT_TRANSLATE_NOOP("Help", "Key Control"), true, kLeft,
             row(0));
     int n = 1;
     for (const KeyRow &keys : kKeys) {
         addLine(m_platform, px, *FormKeyControl, keys.action, false, kLeft, row(n));
         addLine(m_platform, px, *FormKeyControl, keys.key, false, kKeyColumn, row(n));
+        FormKeyControl->lines.back()->setText(keysInForce(keys, m_keyBindings));
         ++n;
     }
     pushKeysRight(*FormKeyControl, px);
@@ -204,9 +220,14 @@ void FormVorn::CreateHelpPages()
     FormScoring->CommandNext->setEnabled(false);
 }
 
+bool FormVorn::HelpPagesShowKeysInForce() const
+{
+    return FormKeyControl && FormKeyControl->keys == m_keyBindings;
+}
+
 void FormVorn::ShowInstructions()
 {
-    if (!FormInstructions)
+    if (!HelpPagesShowKeysInForce())
         CreateHelpPages();
     // Its background is given again each time, as the page has always done.
     FormInstructions->window->client().setBackground(dialog_design::kBackground);
@@ -216,14 +237,14 @@ void FormVorn::ShowInstructions()
 
 void FormVorn::ShowKeyControl()
 {
-    if (!FormKeyControl)
+    if (!HelpPagesShowKeysInForce())
         CreateHelpPages();
     ShowHelpChain(FormKeyControl.get());
 }
 
 void FormVorn::ShowScoring()
 {
-    if (!FormScoring)
+    if (!HelpPagesShowKeysInForce())
         CreateHelpPages();
     ShowHelpChain(FormScoring.get());
 }

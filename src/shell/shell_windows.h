@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/key_bindings.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ struct HelpPage
     std::unique_ptr<platform::Button> CommandClose;
     // How the page was left: -1 Prev, 0 Close or the close box, 1 Next.
     std::int16_t m_iDir = 0;
+    // The keys the Key Control page names.
+    KeyBindings keys;
 };
 
 struct AboutWindow

@@ -1,4 +1,6 @@
 #include "dialogs/room_for_text.h"
+#include "platform/input_codes.h"
+#include "settings/form_keys.h"
 #include "settings/form_top_ten.h"
 #include "shell/command_line.h"
 #include "shell/shell_windows.h"
@@ -334,6 +336,17 @@ void TestTranslations::gameAsksOnlyForKnownTexts()
         game->SetPause(true);
         game->gameOver();
         game->FormTopTen_Command2_Click();
+        // The Keys dialog, a key moved there and the help page naming it.
+        game.platform.whileDialogOpen = [&game](HeadlessDialog &) {
+            game.platform.whileDialogOpen = nullptr;
+            game->FormKeys->CommandKey[0][1]->click();
+            game->FormKeys->window->onKeyDown(platform::key::Left, 0);
+            game->FormKeys->CommandKey[1][0]->click();
+        };
+        game->ShowKeys();
+        game->m_keyBindings.give(PlayerAction::DropBlock, 1, platform::key::Space);
+        game->m_keyBindings.give(PlayerAction::Replay, 0, platform::key::Delete);
+        game->ShowKeyControl();
         shell::readCommandLine({QStringLiteral("zonkoflarq"), QStringLiteral("--seed=x")});
         shell::readCommandLine({QStringLiteral("zonkoflarq"), QStringLiteral("extra")});
     }
@@ -396,6 +409,8 @@ void TestTranslations::textsFitTheirWindows()
     game->ShowAbout();
     game->ShowScoring();
     game->ShowBrowserError(QStringLiteral("https://zonkoflarq.example.org/"));
+    game->ShowKeys();
+    checkSurface(game.platform, game->FormKeys->window->client(), QStringLiteral("Keys"), english);
     checkSurface(game.platform, *game->PictureStatusBar, QStringLiteral("status bar"), english);
     checkSurface(game.platform, game->FormAbout->window->client(), QStringLiteral("About"), english);
     checkSurface(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english);
