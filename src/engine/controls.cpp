@@ -60,6 +60,36 @@ void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
         DoPlayerAction(*action);
 }
 
+void FormVorn::Pad_ButtonDown(platform::PadButton button)
+{
+    using platform::PadButton;
+    struct PadAction
+    {
+        PadButton button;
+        PlayerAction action;
+    };
+    static constexpr PadAction kPadActions[] = {
+        {PadButton::Left, PlayerAction::MoveLeft},   {PadButton::Right, PlayerAction::MoveRight},
+        {PadButton::Down, PlayerAction::StepDown},   {PadButton::South, PlayerAction::TurnBlock},
+        {PadButton::East, PlayerAction::DropBlock},  {PadButton::Start, PlayerAction::StartOrPause},
+        {PadButton::Back, PlayerAction::Replay},
+    };
+    // A pad is heard wherever the focus is: the game takes it only as it
+    // would take a key, while its window is the active one.
+    if (!m_platform.mainWindow().isActive())
+        return;
+    for (const PadAction &pad : kPadActions) {
+        if (pad.button == button)
+            DoPlayerAction(pad.action);
+    }
+}
+
+void FormVorn::Pad_Removed()
+{
+    if (m_iControl == control::Keyboard && IsGameRunning() && !m_bPaused)
+        SetPause(true);
+}
+
 void FormVorn::DoPlayerAction(PlayerAction action)
 {
     if (m_iControl == control::Mouse)

@@ -180,6 +180,10 @@ public:
     // What a key or a pad button asked for, heard in keyboard mode only.
     void DoPlayerAction(PlayerAction action);
     KeyBindings m_keyBindings;
+    // A pad plays as the keys do, in keyboard mode; one pulled out during
+    // play pauses the game.
+    void Pad_ButtonDown(platform::PadButton button);
+    void Pad_Removed();
     void PictureBg_MouseDown(int button, int shift, int x, int y);
     void PictureBg_MouseMove(int button, int shift, int x, int y);
     void PictureBg_DblClick();

@@ -3,6 +3,7 @@
 #include "platform/audio_output.h"
 #include "platform/button.h"
 #include "platform/dialog.h"
+#include "platform/gamepads.h"
 #include "platform/image_view.h"
 #include "platform/label.h"
 #include "platform/main_window.h"
@@ -44,6 +45,8 @@ public:
     virtual std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) = 0;
     virtual std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) = 0;
     virtual AudioOutput &audio() = 0;
+    // The game pads; none on a toolkit that has no pads.
+    virtual Gamepads *gamepads() { return nullptr; }
 
     // Dialog windows and their controls. A dialog belongs to the main window:
     // it stays above it and is placed over it by the game.

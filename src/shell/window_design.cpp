@@ -96,6 +96,11 @@ void FormVorn::ConnectEvents()
         if (!WindowKey(key))
             Form_KeyDown(key, shift);
     };
+    if (platform::Gamepads *pads = m_platform.gamepads()) {
+        pads->onPress = [this](platform::PadButton button) { Pad_ButtonDown(button); };
+        pads->onRemoved = [this] { Pad_Removed(); };
+        pads->start();
+    }
     window.onResize = [this] { Form_Resize(); };
     window.onClose = [this] { Form_QueryUnload(); };
     window.onSessionSave = [this] { Form_SessionSave(); };

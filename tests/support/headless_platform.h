@@ -252,6 +252,24 @@ private:
     int m_modalShows = 0;
 };
 
+// Pads as a test plugs them in, presses and pulls them out.
+class HeadlessGamepads : public platform::Gamepads
+{
+public:
+    void start() override { started = true; }
+    void press(platform::PadButton button)
+    {
+        if (onPress)
+            onPress(button);
+    }
+    void pullOut()
+    {
+        if (onRemoved)
+            onRemoved();
+    }
+    bool started = false;
+};
+
 // A message box as the player would have seen it.
 struct ShownMessage
 {
@@ -277,6 +295,8 @@ public:
     std::unique_ptr<platform::MenuItem> createMenuItem(platform::MenuItem *parent,
                                                       const QString &caption) override;
     platform::AudioOutput &audio() override { return m_audio; }
+    platform::Gamepads *gamepads() override { return &m_gamepads; }
+    HeadlessGamepads &pads() { return m_gamepads; }
     std::unique_ptr<platform::Dialog> createDialog(platform::DialogFrame frame) override;
     std::unique_ptr<platform::Button> createButton(platform::Surface &parent) override;
     std::unique_ptr<platform::TextBox> createTextBox(platform::Surface &parent,
@@ -378,6 +398,7 @@ private:
     std::uint64_t m_seed;
     int m_twipsPerPixel = 15;
     MemorySettingsStore m_memoryStore;
+    HeadlessGamepads m_gamepads;
     platform::SettingsStore *m_store = &m_memoryStore;
     HeadlessMainWindow m_window;
     RecordingAudio m_audio;
