@@ -21,9 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # for the menus and buttons, which on a minimal system would otherwise come
 # out in a monospace face. Qt's Wayland platform is recommended, so that the
 # game runs natively in a Wayland session, and the toolkit's own translations,
-# so that its buttons (Yes, No, OK) speak the player's language.
+# so that its buttons (Yes, No, OK) speak the player's language. SDL, for
+# game pads, is opened by hand once a pad is plugged in, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, pulseaudio | pipewire-pulse")
 
 set(CPACK_GENERATOR DEB)

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libmpg123-dev libpulse-dev
+  libmpg123-dev libpulse-dev libsdl2-dev
   pulseaudio pulseaudio-utils
   qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core

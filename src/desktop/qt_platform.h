@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/files/file_settings_store.h"
+#include "desktop/sdl_gamepads.h"
 #include "desktop/launching/document_launcher.h"
 #include "desktop/termination_requests.h"
 #include "desktop/widgets/qt_main_window.h"
@@ -29,6 +30,7 @@ public:
     std::unique_ptr<MenuItem> createMenu(MenuItem *parent, const QString &caption) override;
     std::unique_ptr<MenuItem> createMenuItem(MenuItem *parent, const QString &caption) override;
     AudioOutput &audio() override;
+    Gamepads *gamepads() override { return &m_gamepads; }
     std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
     std::unique_ptr<Button> createButton(Surface &parent) override;
     std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
@@ -69,6 +71,7 @@ private:
     // Installed at the end: drops every event still on its way to the game.
     std::unique_ptr<QObject> m_endBarrier;
     FileSettingsStore m_store{FileSettingsStore::userStorePath()};
+    SdlGamepads m_gamepads;
     // The parent of what waits to be destroyed: what the event loop never
     // came back for goes with the toolkit, before its windows.
     QObject m_leftovers;

@@ -53,4 +53,8 @@ FormVorn::~FormVorn()
     window.onClose = nullptr;
     window.onSessionSave = nullptr;
     m_platform.audio().onMusicError = nullptr;
+    if (platform::Gamepads *pads = m_platform.gamepads()) {
+        pads->onPress = nullptr;
+        pads->onRemoved = nullptr;
+    }
 }
