@@ -288,6 +288,38 @@
         <source>[%1] or [%2]</source>
         <translation>[%1] oder [%2]</translation>
     </message>
+    <message>
+        <source>Move, Sink</source>
+        <translation>Bewegen, Absenken</translation>
+    </message>
+    <message>
+        <source>[D-pad] or [left stick]</source>
+        <translation>[Steuerkreuz] oder [linker Stick]</translation>
+    </message>
+    <message>
+        <source>[A]</source>
+        <translation>[A]</translation>
+    </message>
+    <message>
+        <source>[B]</source>
+        <translation>[B]</translation>
+    </message>
+    <message>
+        <source>Start, Pause</source>
+        <translation>Start, Pause</translation>
+    </message>
+    <message>
+        <source>[Start]</source>
+        <translation>[Start]</translation>
+    </message>
+    <message>
+        <source>[Back]</source>
+        <translation>[Back]</translation>
+    </message>
+    <message>
+        <source>Game Pad</source>
+        <translation>Gamepad</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>

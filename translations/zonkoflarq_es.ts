@@ -288,6 +288,38 @@
         <source>[%1] or [%2]</source>
         <translation>[%1] o [%2]</translation>
     </message>
+    <message>
+        <source>Move, Sink</source>
+        <translation>Mover, Bajar</translation>
+    </message>
+    <message>
+        <source>[D-pad] or [left stick]</source>
+        <translation>[Cruceta] o [stick izquierdo]</translation>
+    </message>
+    <message>
+        <source>[A]</source>
+        <translation>[A]</translation>
+    </message>
+    <message>
+        <source>[B]</source>
+        <translation>[B]</translation>
+    </message>
+    <message>
+        <source>Start, Pause</source>
+        <translation>Empezar, Pausa</translation>
+    </message>
+    <message>
+        <source>[Start]</source>
+        <translation>[Start]</translation>
+    </message>
+    <message>
+        <source>[Back]</source>
+        <translation>[Back]</translation>
+    </message>
+    <message>
+        <source>Game Pad</source>
+        <translation>Mando</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>

@@ -288,6 +288,38 @@
         <source>[%1] or [%2]</source>
         <translation>[%1] of [%2]</translation>
     </message>
+    <message>
+        <source>Move, Sink</source>
+        <translation>Bewegen, Zakken</translation>
+    </message>
+    <message>
+        <source>[D-pad] or [left stick]</source>
+        <translation>[D-pad] of [linkerstick]</translation>
+    </message>
+    <message>
+        <source>[A]</source>
+        <translation>[A]</translation>
+    </message>
+    <message>
+        <source>[B]</source>
+        <translation>[B]</translation>
+    </message>
+    <message>
+        <source>Start, Pause</source>
+        <translation>Starten, Pauze</translation>
+    </message>
+    <message>
+        <source>[Start]</source>
+        <translation>[Start]</translation>
+    </message>
+    <message>
+        <source>[Back]</source>
+        <translation>[Back]</translation>
+    </message>
+    <message>
+        <source>Game Pad</source>
+        <translation>Gamepad</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>

@@ -288,6 +288,38 @@
         <source>[%1] or [%2]</source>
         <translation>[%1] lub [%2]</translation>
     </message>
+    <message>
+        <source>Move, Sink</source>
+        <translation>Ruch, Opuść</translation>
+    </message>
+    <message>
+        <source>[D-pad] or [left stick]</source>
+        <translation>[Krzyżak] lub [lewa gałka]</translation>
+    </message>
+    <message>
+        <source>[A]</source>
+        <translation>[A]</translation>
+    </message>
+    <message>
+        <source>[B]</source>
+        <translation>[B]</translation>
+    </message>
+    <message>
+        <source>Start, Pause</source>
+        <translation>Start, Pauza</translation>
+    </message>
+    <message>
+        <source>[Start]</source>
+        <translation>[Start]</translation>
+    </message>
+    <message>
+        <source>[Back]</source>
+        <translation>[Back]</translation>
+    </message>
+    <message>
+        <source>Game Pad</source>
+        <translation>Gamepad</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>

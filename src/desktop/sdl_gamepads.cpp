@@ -188,6 +188,8 @@ void SdlGamepads::poll()
                 if (!m_pads.emplace(id, pad).second)
                     m_sdl->close(pad); // opened once already: SDL counts the openings
                 qCInfo(lcWindow) << "game pad" << id << "plugged in";
+                if (onAdded)
+                    onAdded();
             }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:

@@ -184,6 +184,8 @@ public:
     // play pauses the game.
     void Pad_ButtonDown(platform::PadButton button);
     void Pad_Removed();
+    // A pad has been plugged in this run: the Key Control page names its buttons.
+    bool m_bPadSeen = false;
     void PictureBg_MouseDown(int button, int shift, int x, int y);
     void PictureBg_MouseMove(int button, int shift, int x, int y);
     void PictureBg_DblClick();

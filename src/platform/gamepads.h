@@ -27,6 +27,8 @@ public:
     virtual void start() = 0;
 
     std::function<void(PadButton)> onPress;
+    // A pad came.
+    std::function<void()> onAdded;
     // A pad went away.
     std::function<void()> onRemoved;
 };

@@ -56,5 +56,6 @@ FormVorn::~FormVorn()
     if (platform::Gamepads *pads = m_platform.gamepads()) {
         pads->onPress = nullptr;
         pads->onRemoved = nullptr;
+        pads->onAdded = nullptr;
     }
 }

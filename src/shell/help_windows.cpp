@@ -76,6 +76,16 @@ const KeyRow kKeys[] = {
 };
 constexpr int kKeyColumn = 1800;
 
+// Once a pad has been plugged in, the Key Control page also names its buttons.
+const KeyRow kPadRows[] = {
+    {QT_TRANSLATE_NOOP("Help", "Move, Sink"), QT_TRANSLATE_NOOP("Help", "[D-pad] or [left stick]"), PlayerAction::MoveLeft},
+    {QT_TRANSLATE_NOOP("Help", "Rotate"), QT_TRANSLATE_NOOP("Help", "[A]"), PlayerAction::TurnBlock},
+    {QT_TRANSLATE_NOOP("Help", "Drop"), QT_TRANSLATE_NOOP("Help", "[B]"), PlayerAction::DropBlock},
+    {QT_TRANSLATE_NOOP("Help", "Start, Pause"), QT_TRANSLATE_NOOP("Help", "[Start]"), PlayerAction::StartOrPause},
+    {QT_TRANSLATE_NOOP("Help", "Replay level (Arcade)"), QT_TRANSLATE_NOOP("Help", "[Back]"), PlayerAction::Replay},
+};
+constexpr int kPadPageHeight = 3840;
+
 // The keys in force for a row, as the designed row names them when they
 // are the designed ones.
 QString keysInForce(const KeyRow &row, const KeyBindings &bindings)
@@ -171,18 +181,22 @@ void widenForLines(HelpPage &page, const Twips &px)
 }
 
 // An action longer than the English ones pushes the column of keys to the
-// right; the lines follow the heading as action, key, action, key...
+// right; the keys are the lines that start at the key column.
 void pushKeysRight(HelpPage &page, const Twips &px)
 {
     int shift = 0;
-    for (std::size_t k = 1; k + 1 < page.lines.size(); k += 2) {
-        const platform::Label &action = *page.lines[k];
-        shift = std::max(shift, action.left() + action.width() + px(kLeft) - page.lines[k + 1]->left());
+    for (const auto &key : page.lines) {
+        if (key->left() != px(kKeyColumn))
+            continue;
+        for (const auto &action : page.lines)
+            if (action != key && action->top() == key->top())
+                shift = std::max(shift, action->left() + action->width() + px(kLeft) - key->left());
     }
     if (shift <= 0)
         return;
-    for (std::size_t k = 2; k < page.lines.size(); k += 2)
-        page.lines[k]->move(page.lines[k]->left() + shift, page.lines[k]->top());
+    for (const auto &line : page.lines)
+        if (line->left() == px(kKeyColumn))
+            line->move(line->left() + shift, line->top());
 }
 
 } // namespace
@@ -198,8 +212,10 @@ void FormVorn::CreateHelpPages()
     // Game Play is the first page: there is nothing before it.
     FormInstructions->CommandPrev->setEnabled(false);
 
-    FormKeyControl = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Key Control"), 2040);
+    FormKeyControl = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Key Control"),
+                              m_bPadSeen ? kPadPageHeight : 2040);
     FormKeyControl->keys = m_keyBindings;
+    FormKeyControl->padRows = m_bPadSeen;
     addLine(m_platform, px, *FormKeyControl, QT_TRANSLATE_NOOP("Help", "Key Control"), true, kLeft,
             row(0));
     int n = 1;
@@ -208,6 +224,14 @@ void FormVorn::CreateHelpPages()
         addLine(m_platform, px, *FormKeyControl, keys.key, false, kKeyColumn, row(n));
         FormKeyControl->lines.back()->setText(keysInForce(keys, m_keyBindings));
         ++n;
+    }
+    if (m_bPadSeen) {
+        addLine(m_platform, px, *FormKeyControl, QT_TRANSLATE_NOOP("Help", "Game Pad"), true, kLeft, row(++n));
+        for (const KeyRow &pad : kPadRows) {
+            ++n;
+            addLine(m_platform, px, *FormKeyControl, pad.action, false, kLeft, row(n));
+            addLine(m_platform, px, *FormKeyControl, pad.key, false, kKeyColumn, row(n));
+        }
     }
     pushKeysRight(*FormKeyControl, px);
     widenForLines(*FormKeyControl, px);
@@ -222,7 +246,7 @@ void FormVorn::CreateHelpPages()
 
 bool FormVorn::HelpPagesShowKeysInForce() const
 {
-    return FormKeyControl && FormKeyControl->keys == m_keyBindings;
+    return FormKeyControl && FormKeyControl->keys == m_keyBindings && FormKeyControl->padRows == m_bPadSeen;
 }
 
 void FormVorn::ShowInstructions()

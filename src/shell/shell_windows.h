@@ -24,6 +24,7 @@ struct HelpPage
     std::int16_t m_iDir = 0;
     // The keys the Key Control page names.
     KeyBindings keys;
+    bool padRows = false; // and the pad's buttons below them
 };
 
 struct AboutWindow

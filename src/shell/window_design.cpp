@@ -99,6 +99,7 @@ void FormVorn::ConnectEvents()
     if (platform::Gamepads *pads = m_platform.gamepads()) {
         pads->onPress = [this](platform::PadButton button) { Pad_ButtonDown(button); };
         pads->onRemoved = [this] { Pad_Removed(); };
+        pads->onAdded = [this] { m_bPadSeen = true; };
         pads->start();
     }
     window.onResize = [this] { Form_Resize(); };

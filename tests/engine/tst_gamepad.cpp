@@ -1,3 +1,4 @@
+#include "shell/shell_windows.h"
 #include "test_game.h"
 
 #include <QtTest>
@@ -18,6 +19,7 @@ private slots:
     void backReplaysTheLevel();
     void thePadIsHeardOnlyInKeyboardModeWithTheWindowActive();
     void aPadPulledOutDuringPlayPausesTheGame();
+    void onceAPadCameTheKeyControlPageNamesItsButtons();
 };
 
 void GamepadTest::thePadStartsListeningWithTheWindow()
@@ -124,6 +126,25 @@ void GamepadTest::aPadPulledOutDuringPlayPausesTheGame()
     QCOMPARE(game->LabelMessage->text(), QStringLiteral("Paused"));
     game.platform.pads().pullOut(); // already paused: it stays so
     QVERIFY(game->m_bPaused);
+}
+
+void GamepadTest::onceAPadCameTheKeyControlPageNamesItsButtons()
+{
+    TestGame game;
+    game->ShowKeyControl();
+    const int designedHeight = game->FormKeyControl->window->client().height();
+    const std::size_t designedLines = game->FormKeyControl->lines.size();
+    game.platform.pads().plugIn();
+    game->ShowKeyControl();
+    QStringList texts;
+    for (const auto &line : game->FormKeyControl->lines)
+        texts << line->text();
+    QCOMPARE(texts.mid(int(designedLines)),
+             (QStringList{"Game Pad", "Move, Sink", "[D-pad] or [left stick]", "Rotate", "[A]", "Drop", "[B]",
+                          "Start, Pause", "[Start]", "Replay level (Arcade)", "[Back]"}));
+    QVERIFY(game->FormKeyControl->window->client().height() > designedHeight);
+    const platform::Button &close = *game->FormKeyControl->CommandClose;
+    QVERIFY(close.top() > game->FormKeyControl->lines.back()->top());
 }
 
 QTEST_MAIN(GamepadTest)

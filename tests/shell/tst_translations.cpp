@@ -346,6 +346,7 @@ void TestTranslations::gameAsksOnlyForKnownTexts()
         game->ShowKeys();
         game->m_keyBindings.give(PlayerAction::DropBlock, 1, platform::key::Space);
         game->m_keyBindings.give(PlayerAction::Replay, 0, platform::key::Delete);
+        game.platform.pads().plugIn();
         game->ShowKeyControl();
         shell::readCommandLine({QStringLiteral("zonkoflarq"), QStringLiteral("--seed=x")});
         shell::readCommandLine({QStringLiteral("zonkoflarq"), QStringLiteral("extra")});
@@ -418,6 +419,10 @@ void TestTranslations::textsFitTheirWindows()
     checkSurface(game.platform, game->FormScoring->window->client(), QStringLiteral("Scoring"), english);
     checkSurface(game.platform, game->LoadedFormTopTen().window->client(), QStringLiteral("high scores"), english);
     checkSurface(game.platform, game->FormBrError->window->client(), QStringLiteral("browser error"), english);
+    // With a pad's buttons below the keys.
+    game.platform.pads().plugIn();
+    game->ShowKeyControl();
+    checkSurface(game.platform, game->FormKeyControl->window->client(), QStringLiteral("Key Control, pad"), english);
 
     // The tagline and the link along the bottom of the main window.
     const int windowWidth = game.platform.window().client().width();

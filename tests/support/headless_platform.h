@@ -257,6 +257,11 @@ class HeadlessGamepads : public platform::Gamepads
 {
 public:
     void start() override { started = true; }
+    void plugIn()
+    {
+        if (onAdded)
+            onAdded();
+    }
     void press(platform::PadButton button)
     {
         if (onPress)
