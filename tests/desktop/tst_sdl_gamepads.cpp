@@ -28,6 +28,14 @@ struct PadGame
     TestGame game;
 };
 
+// An input device node eventN with udev's note on it, both in one folder.
+bool addDevice(const QTemporaryDir &folder, int event, const QByteArray &note)
+{
+    QFile node(folder.filePath(QStringLiteral("event%1").arg(event)));
+    QFile udevNote(folder.filePath(QStringLiteral("c13:%1").arg(64 + event)));
+    return node.open(QIODevice::WriteOnly) && udevNote.open(QIODevice::WriteOnly) && udevNote.write(note) == note.size();
+}
+
 // A virtual pad with every button and axis of SDL's standard pad.
 class VirtualPad
 {
@@ -81,24 +89,12 @@ void SdlGamepadsTest::sdlIsLoadedOnlyOnceAJoystickIsThere()
     pads.pads.start();
     QVERIFY(!pads.pads.sdlLoaded());
     // Devices that are no joystick change nothing.
-    QFile keyboard(pads.devices.filePath(QStringLiteral("event3")));
-    QVERIFY(keyboard.open(QIODevice::WriteOnly));
-    keyboard.close();
-    QFile note(pads.devices.filePath(QStringLiteral("c13:67")));
-    QVERIFY(note.open(QIODevice::WriteOnly));
-    note.write("E:ID_INPUT_KEYBOARD=1\n");
-    note.close();
+    QVERIFY(addDevice(pads.devices, 3, "E:ID_INPUT_KEYBOARD=1\n"));
     QCoreApplication::processEvents(); // the watcher's news, if any came
     QVERIFY(!pads.pads.sdlLoaded());
 
     // A pad udev knows as a joystick brings SDL.
-    QFile pad(pads.devices.filePath(QStringLiteral("event5")));
-    QVERIFY(pad.open(QIODevice::WriteOnly));
-    pad.close();
-    QFile padNote(pads.devices.filePath(QStringLiteral("c13:69")));
-    QVERIFY(padNote.open(QIODevice::WriteOnly));
-    padNote.write("E:ID_INPUT=1\nE:ID_INPUT_JOYSTICK=1\n");
-    padNote.close();
+    QVERIFY(addDevice(pads.devices, 5, "E:ID_INPUT=1\nE:ID_INPUT_JOYSTICK=1\n"));
     platform::SdlGamepads later(pads.devices.path(), pads.devices.path());
     later.start();
     QVERIFY(later.sdlLoaded());
