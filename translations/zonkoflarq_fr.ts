@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>&amp;Keys...</source>
-        <translation>&amp;Touches...</translation>
+        <translation>Choix des to&amp;uches...</translation>
     </message>
 </context>
 <context>

@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>&amp;Keys...</source>
-        <translation>&amp;Teclas...</translation>
+        <translation>Tec&amp;las...</translation>
     </message>
 </context>
 <context>

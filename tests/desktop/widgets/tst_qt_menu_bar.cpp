@@ -92,7 +92,7 @@ void TestQtMenuBar::theMenuBarHoldsEveryCaptionInOrder()
         "    &6",         "    &7",        "    &8",           "    &9",
         "    1&0",        "  Block &Color", "    &Blueberry",   "    &Lime",
         "    &Kiwi",      "    &Plum",     "    &Grey",        "  &Control",
-        "    &Keyboard",  "    &Mouse",    "  Sound",          "    &Effects",
+        "    &Keyboard",  "    &Mouse",    "  &Keys...",      "  Sound",          "    &Effects",
         "    &Music",     "  &Full Screen", "  Scale &Everything", "&Help",         "  &About...",      "  &Game Play...",
         "  &Key Control...", "  &Scoring...",
     };
