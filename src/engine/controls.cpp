@@ -80,6 +80,9 @@ void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
     case platform::key::S:
         NewGame(m_iLevel, false);
         break;
+    case platform::key::B:
+        ReadBoard();
+        break;
     default:
         break;
     }

@@ -14,6 +14,7 @@ constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Insert = 45;
 constexpr int Delete = 46;
+constexpr int B = 66;
 constexpr int P = 80;
 constexpr int Q = 81;
 constexpr int R = 82;

@@ -21,9 +21,11 @@ protected:
     void appearanceChanged() override;
     void geometryChanged() override;
     void visibilityChanged() override;
+    void accessibilityChanged() override;
 
 private:
     void applyLook();
+    void announce();
 
     WidgetHandle<QLabel> m_widget;
 };
