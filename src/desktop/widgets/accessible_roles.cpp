@@ -59,8 +59,11 @@ void setAccessibleRole(QWidget &widget, QAccessible::Role role)
 
 void showAccessibility(QWidget &widget, const Control &control)
 {
-    widget.setAccessibleName(control.accessibleName());
-    widget.setAccessibleDescription(control.accessibleDescription());
+    // Each change is an event on the bus: only what changed is sent.
+    if (widget.accessibleName() != control.accessibleName())
+        widget.setAccessibleName(control.accessibleName());
+    if (widget.accessibleDescription() != control.accessibleDescription())
+        widget.setAccessibleDescription(control.accessibleDescription());
 }
 
 } // namespace platform

@@ -105,7 +105,14 @@ void QtLabel::geometryChanged()
 void QtLabel::visibilityChanged()
 {
     if (m_widget)
-        m_widget->setVisible(isVisible());
+        m_widget->setVisible(isShown());
+}
+
+// A live label with nothing to say stays out of the tree: a reader would
+// announce an empty notification.
+bool QtLabel::isShown() const
+{
+    return isVisible() && !(isLive() && text().isEmpty());
 }
 
 void QtLabel::accessibilityChanged()
@@ -134,6 +141,8 @@ void QtLabel::applyLook()
     m_widget->setPalette(palette);
     if (isLive())
         announce();
+    else
+        m_widget->setVisible(isShown());
 }
 
 void QtLabel::announce()
@@ -142,10 +151,8 @@ void QtLabel::announce()
     // readers follow its name: both happen for every text, even a repeated
     // one. Nothing shows, as the label draws nothing.
     m_widget->setAccessibleName(text());
-    if (!isVisible() || text().isEmpty())
-        return;
     m_widget->hide();
-    m_widget->show();
+    m_widget->setVisible(isShown());
 }
 
 } // namespace platform

@@ -26,6 +26,7 @@ protected:
 private:
     void applyLook();
     void announce();
+    bool isShown() const;
 
     WidgetHandle<QLabel> m_widget;
 };

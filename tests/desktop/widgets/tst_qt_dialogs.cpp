@@ -166,6 +166,7 @@ void TestQtDialogs::buttonsTakeDistinctAccessKeysFromTheirCaptions()
     for (const char *caption : {"Prev", "Next", "Close", "Copy link"}) {
         buttons.push_back(m_platform->createButton(m_dialog->client()));
         buttons.back()->setCaption(QString::fromLatin1(caption));
+        buttons.back()->setGeometry(150, int(30 * buttons.size()), 70, 24);
     }
     const auto keyOf = [&](std::size_t i) {
         return static_cast<QtButton &>(*buttons[i]).widget()->shortcut().toString();
@@ -179,8 +180,11 @@ void TestQtDialogs::buttonsTakeDistinctAccessKeysFromTheirCaptions()
     int clicks = 0;
     buttons[1]->onClick = [&] { ++clicks; };
     m_dialog->showModeless();
-    QTest::keyClick(static_cast<QtDialog &>(*m_dialog).widget(), Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(clicks, 1);
+    QVERIFY(QTest::qWaitForWindowActive(static_cast<QtDialog &>(*m_dialog).widget()));
+    QWidget *focused = static_cast<QtButton &>(*buttons[0]).widget();
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(clicks, 1); // an access key presses the button visibly, released a moment later
 }
 
 void TestQtDialogs::onlyAnEnabledButtonActs()
