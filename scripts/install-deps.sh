@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool x11-utils libxdamage-dev
   openbox weston qt6-wayland
+  at-spi2-core dbus-x11 python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-dev
 )

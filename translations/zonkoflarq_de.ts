@@ -359,6 +359,10 @@
         <source>Original Game TOP 10</source>
         <translation>Originalspiel TOP 10</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -516,6 +520,10 @@
     <message>
         <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
         <translation>%1 ist die Taste für „%2“. Stattdessen „%3“ zuweisen?</translation>
+    </message>
+    <message>
+        <source>Describe Board</source>
+        <translation>Spielfeld beschreiben</translation>
     </message>
 </context>
 <context>
@@ -723,6 +731,121 @@
     <message>
         <source>Your scores and options could not be saved: %1</source>
         <translation>Punkte und Optionen konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Resumed</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1, place %2 in the top ten.</source>
+        <translation>Spiel vorbei. Endstand %1, Platz %2 der besten zehn.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1.</source>
+        <translation>Spiel vorbei. Endstand %1.</translation>
+    </message>
+    <message>
+        <source>Laser fired: %1 points</source>
+        <translation>Laser gefeuert: %1 Punkte</translation>
+    </message>
+    <message>
+        <source>a block without pipes</source>
+        <translation>ein Block ohne Rohre</translation>
+    </message>
+    <message>
+        <source>one vertical pipe</source>
+        <translation>ein senkrechtes Rohr</translation>
+    </message>
+    <message>
+        <source>two vertical pipes</source>
+        <translation>zwei senkrechte Rohre</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe</source>
+        <translation>ein waagerechtes Rohr</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and one vertical</source>
+        <translation>ein waagerechtes und ein senkrechtes Rohr</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and two vertical</source>
+        <translation>ein waagerechtes und zwei senkrechte Rohre</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes</source>
+        <translation>zwei waagerechte Rohre</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and one vertical</source>
+        <translation>zwei waagerechte und ein senkrechtes Rohr</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and two vertical</source>
+        <translation>zwei waagerechte und zwei senkrechte Rohre</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>eine Bombe</translation>
+    </message>
+    <message>
+        <source>a concrete wall</source>
+        <translation>eine Betonmauer</translation>
+    </message>
+    <message>
+        <source>The game is paused.</source>
+        <translation>Das Spiel ist angehalten.</translation>
+    </message>
+    <message>
+        <source>Falling block: %1, column %2</source>
+        <translation>Fallender Block: %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Column heights from left to right: %1</source>
+        <translation>Spaltenhöhen von links nach rechts: %1</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, uncovered</source>
+        <translation>Ziel: Spalte %1, Reihe %2, frei</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under 1 block</source>
+        <translation>Ziel: Spalte %1, Reihe %2, unter 1 Block</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under %3 blocks</source>
+        <translation>Ziel: Spalte %1, Reihe %2, unter %3 Blöcken</translation>
+    </message>
+    <message>
+        <source>Next block: %1</source>
+        <translation>Nächster Block: %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punkte %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Blocks %1</source>
+        <translation>Blöcke %1</translation>
+    </message>
+    <message>
+        <source>High score %1</source>
+        <translation>Bestwert %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
     </message>
 </context>
 <context>

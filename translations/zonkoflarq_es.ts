@@ -359,6 +359,10 @@
         <source>Original Game TOP 10</source>
         <translation>Juego original TOP 10</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -516,6 +520,10 @@
     <message>
         <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
         <translation>%1 es la tecla de «%2». ¿Dársela a «%3»?</translation>
+    </message>
+    <message>
+        <source>Describe Board</source>
+        <translation>Describir tablero</translation>
     </message>
 </context>
 <context>
@@ -723,6 +731,121 @@
     <message>
         <source>Your scores and options could not be saved: %1</source>
         <translation>No se pudieron guardar las puntuaciones y opciones: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Resumed</source>
+        <translation>Reanudado</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1, place %2 in the top ten.</source>
+        <translation>Fin del juego. Puntuación final %1, puesto %2 entre los diez mejores.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1.</source>
+        <translation>Fin del juego. Puntuación final %1.</translation>
+    </message>
+    <message>
+        <source>Laser fired: %1 points</source>
+        <translation>Láser disparado: %1 puntos</translation>
+    </message>
+    <message>
+        <source>a block without pipes</source>
+        <translation>un bloque sin tuberías</translation>
+    </message>
+    <message>
+        <source>one vertical pipe</source>
+        <translation>una tubería vertical</translation>
+    </message>
+    <message>
+        <source>two vertical pipes</source>
+        <translation>dos tuberías verticales</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe</source>
+        <translation>una tubería horizontal</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and one vertical</source>
+        <translation>una tubería horizontal y una vertical</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and two vertical</source>
+        <translation>una tubería horizontal y dos verticales</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes</source>
+        <translation>dos tuberías horizontales</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and one vertical</source>
+        <translation>dos tuberías horizontales y una vertical</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and two vertical</source>
+        <translation>dos tuberías horizontales y dos verticales</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>una bomba</translation>
+    </message>
+    <message>
+        <source>a concrete wall</source>
+        <translation>un muro de hormigón</translation>
+    </message>
+    <message>
+        <source>The game is paused.</source>
+        <translation>El juego está en pausa.</translation>
+    </message>
+    <message>
+        <source>Falling block: %1, column %2</source>
+        <translation>Bloque que cae: %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Column heights from left to right: %1</source>
+        <translation>Alturas de las columnas de izquierda a derecha: %1</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, uncovered</source>
+        <translation>Objetivo: columna %1, fila %2, al descubierto</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under 1 block</source>
+        <translation>Objetivo: columna %1, fila %2, bajo 1 bloque</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under %3 blocks</source>
+        <translation>Objetivo: columna %1, fila %2, bajo %3 bloques</translation>
+    </message>
+    <message>
+        <source>Next block: %1</source>
+        <translation>Siguiente bloque: %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Puntos %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Blocks %1</source>
+        <translation>Bloques %1</translation>
+    </message>
+    <message>
+        <source>High score %1</source>
+        <translation>Récord %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>

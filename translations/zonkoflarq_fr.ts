@@ -359,6 +359,10 @@
         <source>Original Game TOP 10</source>
         <translation>TOP 10 Jeu original</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -516,6 +520,10 @@
     <message>
         <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
         <translation>%1 est la touche de « %2 ». La donner plutôt à « %3 » ?</translation>
+    </message>
+    <message>
+        <source>Describe Board</source>
+        <translation>Décrire le plateau</translation>
     </message>
 </context>
 <context>
@@ -723,6 +731,121 @@
     <message>
         <source>Your scores and options could not be saved: %1</source>
         <translation>Vos scores et options n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Resumed</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1, place %2 in the top ten.</source>
+        <translation>Partie terminée. Score final %1, %2e place du top 10.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1.</source>
+        <translation>Partie terminée. Score final %1.</translation>
+    </message>
+    <message>
+        <source>Laser fired: %1 points</source>
+        <translation>Laser tiré : %1 points</translation>
+    </message>
+    <message>
+        <source>a block without pipes</source>
+        <translation>un bloc sans tuyau</translation>
+    </message>
+    <message>
+        <source>one vertical pipe</source>
+        <translation>un tuyau vertical</translation>
+    </message>
+    <message>
+        <source>two vertical pipes</source>
+        <translation>deux tuyaux verticaux</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe</source>
+        <translation>un tuyau horizontal</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and one vertical</source>
+        <translation>un tuyau horizontal et un vertical</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and two vertical</source>
+        <translation>un tuyau horizontal et deux verticaux</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes</source>
+        <translation>deux tuyaux horizontaux</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and one vertical</source>
+        <translation>deux tuyaux horizontaux et un vertical</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and two vertical</source>
+        <translation>deux tuyaux horizontaux et deux verticaux</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>une bombe</translation>
+    </message>
+    <message>
+        <source>a concrete wall</source>
+        <translation>un mur de béton</translation>
+    </message>
+    <message>
+        <source>The game is paused.</source>
+        <translation>Le jeu est en pause.</translation>
+    </message>
+    <message>
+        <source>Falling block: %1, column %2</source>
+        <translation>Bloc qui tombe : %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Column heights from left to right: %1</source>
+        <translation>Hauteur des colonnes de gauche à droite : %1</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, uncovered</source>
+        <translation>Cible : colonne %1, rangée %2, dégagée</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under 1 block</source>
+        <translation>Cible : colonne %1, rangée %2, sous 1 bloc</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under %3 blocks</source>
+        <translation>Cible : colonne %1, rangée %2, sous %3 blocs</translation>
+    </message>
+    <message>
+        <source>Next block: %1</source>
+        <translation>Bloc suivant : %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Blocks %1</source>
+        <translation>Blocs %1</translation>
+    </message>
+    <message>
+        <source>High score %1</source>
+        <translation>Meilleur score %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
     </message>
 </context>
 <context>

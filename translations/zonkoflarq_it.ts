@@ -359,6 +359,10 @@
         <source>Original Game TOP 10</source>
         <translation>Gioco originale TOP 10</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -516,6 +520,10 @@
     <message>
         <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
         <translation>%1 è il tasto di «%2». Assegnarlo invece a «%3»?</translation>
+    </message>
+    <message>
+        <source>Describe Board</source>
+        <translation>Descrivi il campo</translation>
     </message>
 </context>
 <context>
@@ -723,6 +731,121 @@
     <message>
         <source>Your scores and options could not be saved: %1</source>
         <translation>Impossibile salvare punteggi e opzioni: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Resumed</source>
+        <translation>Ripreso</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1, place %2 in the top ten.</source>
+        <translation>Partita finita. Punteggio finale %1, posto %2 tra i migliori dieci.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1.</source>
+        <translation>Partita finita. Punteggio finale %1.</translation>
+    </message>
+    <message>
+        <source>Laser fired: %1 points</source>
+        <translation>Laser sparato: %1 punti</translation>
+    </message>
+    <message>
+        <source>a block without pipes</source>
+        <translation>un blocco senza tubi</translation>
+    </message>
+    <message>
+        <source>one vertical pipe</source>
+        <translation>un tubo verticale</translation>
+    </message>
+    <message>
+        <source>two vertical pipes</source>
+        <translation>due tubi verticali</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe</source>
+        <translation>un tubo orizzontale</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and one vertical</source>
+        <translation>un tubo orizzontale e uno verticale</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and two vertical</source>
+        <translation>un tubo orizzontale e due verticali</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes</source>
+        <translation>due tubi orizzontali</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and one vertical</source>
+        <translation>due tubi orizzontali e uno verticale</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and two vertical</source>
+        <translation>due tubi orizzontali e due verticali</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>una bomba</translation>
+    </message>
+    <message>
+        <source>a concrete wall</source>
+        <translation>un muro di cemento</translation>
+    </message>
+    <message>
+        <source>The game is paused.</source>
+        <translation>Il gioco è in pausa.</translation>
+    </message>
+    <message>
+        <source>Falling block: %1, column %2</source>
+        <translation>Blocco in caduta: %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Column heights from left to right: %1</source>
+        <translation>Altezza delle colonne da sinistra a destra: %1</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, uncovered</source>
+        <translation>Obiettivo: colonna %1, riga %2, scoperto</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under 1 block</source>
+        <translation>Obiettivo: colonna %1, riga %2, sotto 1 blocco</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under %3 blocks</source>
+        <translation>Obiettivo: colonna %1, riga %2, sotto %3 blocchi</translation>
+    </message>
+    <message>
+        <source>Next block: %1</source>
+        <translation>Prossimo blocco: %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punteggio %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Blocks %1</source>
+        <translation>Blocchi %1</translation>
+    </message>
+    <message>
+        <source>High score %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Campo di gioco</translation>
     </message>
 </context>
 <context>

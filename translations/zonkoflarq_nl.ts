@@ -359,6 +359,10 @@
         <source>Original Game TOP 10</source>
         <translation>Origineel spel TOP 10</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Je naam</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -516,6 +520,10 @@
     <message>
         <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
         <translation>%1 is de toets van &quot;%2&quot;. In plaats daarvan aan &quot;%3&quot; geven?</translation>
+    </message>
+    <message>
+        <source>Describe Board</source>
+        <translation>Speelveld beschrijven</translation>
     </message>
 </context>
 <context>
@@ -723,6 +731,121 @@
     <message>
         <source>Your scores and options could not be saved: %1</source>
         <translation>Scores en opties konden niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Resumed</source>
+        <translation>Hervat</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1, place %2 in the top ten.</source>
+        <translation>Spel voorbij. Eindscore %1, plaats %2 in de top tien.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1.</source>
+        <translation>Spel voorbij. Eindscore %1.</translation>
+    </message>
+    <message>
+        <source>Laser fired: %1 points</source>
+        <translation>Laser afgevuurd: %1 punten</translation>
+    </message>
+    <message>
+        <source>a block without pipes</source>
+        <translation>een blok zonder buizen</translation>
+    </message>
+    <message>
+        <source>one vertical pipe</source>
+        <translation>één verticale buis</translation>
+    </message>
+    <message>
+        <source>two vertical pipes</source>
+        <translation>twee verticale buizen</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe</source>
+        <translation>één horizontale buis</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and one vertical</source>
+        <translation>één horizontale en één verticale buis</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and two vertical</source>
+        <translation>één horizontale en twee verticale buizen</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes</source>
+        <translation>twee horizontale buizen</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and one vertical</source>
+        <translation>twee horizontale en één verticale buis</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and two vertical</source>
+        <translation>twee horizontale en twee verticale buizen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>een bom</translation>
+    </message>
+    <message>
+        <source>a concrete wall</source>
+        <translation>een betonnen muur</translation>
+    </message>
+    <message>
+        <source>The game is paused.</source>
+        <translation>Het spel is gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Falling block: %1, column %2</source>
+        <translation>Vallend blok: %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Column heights from left to right: %1</source>
+        <translation>Kolomhoogten van links naar rechts: %1</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, uncovered</source>
+        <translation>Doel: kolom %1, rij %2, vrij</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under 1 block</source>
+        <translation>Doel: kolom %1, rij %2, onder 1 blok</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under %3 blocks</source>
+        <translation>Doel: kolom %1, rij %2, onder %3 blokken</translation>
+    </message>
+    <message>
+        <source>Next block: %1</source>
+        <translation>Volgend blok: %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Blocks %1</source>
+        <translation>Blokken %1</translation>
+    </message>
+    <message>
+        <source>High score %1</source>
+        <translation>Topscore %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelveld</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,10 @@
         <source>Original Game TOP 10</source>
         <translation>Gra klasyczna TOP 10</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -516,6 +520,10 @@
     <message>
         <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
         <translation>%1 to klawisz akcji „%2”. Przypisać go do „%3”?</translation>
+    </message>
+    <message>
+        <source>Describe Board</source>
+        <translation>Opisz planszę</translation>
     </message>
 </context>
 <context>
@@ -723,6 +731,121 @@
     <message>
         <source>Your scores and options could not be saved: %1</source>
         <translation>Nie udało się zapisać wyników i opcji: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Resumed</source>
+        <translation>Wznowiono</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1, place %2 in the top ten.</source>
+        <translation>Koniec gry. Wynik końcowy %1, miejsce %2 w pierwszej dziesiątce.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1.</source>
+        <translation>Koniec gry. Wynik końcowy %1.</translation>
+    </message>
+    <message>
+        <source>Laser fired: %1 points</source>
+        <translation>Strzał lasera: punkty %1</translation>
+    </message>
+    <message>
+        <source>a block without pipes</source>
+        <translation>blok bez rur</translation>
+    </message>
+    <message>
+        <source>one vertical pipe</source>
+        <translation>jedna rura pionowa</translation>
+    </message>
+    <message>
+        <source>two vertical pipes</source>
+        <translation>dwie rury pionowe</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe</source>
+        <translation>jedna rura pozioma</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and one vertical</source>
+        <translation>jedna rura pozioma i jedna pionowa</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and two vertical</source>
+        <translation>jedna rura pozioma i dwie pionowe</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes</source>
+        <translation>dwie rury poziome</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and one vertical</source>
+        <translation>dwie rury poziome i jedna pionowa</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and two vertical</source>
+        <translation>dwie rury poziome i dwie pionowe</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>bomba</translation>
+    </message>
+    <message>
+        <source>a concrete wall</source>
+        <translation>betonowy mur</translation>
+    </message>
+    <message>
+        <source>The game is paused.</source>
+        <translation>Gra jest wstrzymana.</translation>
+    </message>
+    <message>
+        <source>Falling block: %1, column %2</source>
+        <translation>Spadający blok: %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Column heights from left to right: %1</source>
+        <translation>Wysokości kolumn od lewej do prawej: %1</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, uncovered</source>
+        <translation>Cel: kolumna %1, rząd %2, odsłonięty</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under 1 block</source>
+        <translation>Cel: kolumna %1, rząd %2, pod 1 blokiem</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under %3 blocks</source>
+        <translation>Cel: kolumna %1, rząd %2, bloków nad nim: %3</translation>
+    </message>
+    <message>
+        <source>Next block: %1</source>
+        <translation>Następny blok: %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Wynik %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Blocks %1</source>
+        <translation>Bloki %1</translation>
+    </message>
+    <message>
+        <source>High score %1</source>
+        <translation>Rekord %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,10 @@
         <source>Original Game TOP 10</source>
         <translation>Jogo original TOP 10</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -516,6 +520,10 @@
     <message>
         <source>%1 is the key of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
         <translation>%1 é a tecla de “%2”. Passar para “%3”?</translation>
+    </message>
+    <message>
+        <source>Describe Board</source>
+        <translation>Descrever o tabuleiro</translation>
     </message>
 </context>
 <context>
@@ -723,6 +731,121 @@
     <message>
         <source>Your scores and options could not be saved: %1</source>
         <translation>Não foi possível salvar pontuações e opções: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Resumed</source>
+        <translation>Retomado</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1, place %2 in the top ten.</source>
+        <translation>Fim de jogo. Pontuação final %1, %2º lugar entre os dez melhores.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score %1.</source>
+        <translation>Fim de jogo. Pontuação final %1.</translation>
+    </message>
+    <message>
+        <source>Laser fired: %1 points</source>
+        <translation>Laser disparado: %1 pontos</translation>
+    </message>
+    <message>
+        <source>a block without pipes</source>
+        <translation>um bloco sem canos</translation>
+    </message>
+    <message>
+        <source>one vertical pipe</source>
+        <translation>um cano vertical</translation>
+    </message>
+    <message>
+        <source>two vertical pipes</source>
+        <translation>dois canos verticais</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe</source>
+        <translation>um cano horizontal</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and one vertical</source>
+        <translation>um cano horizontal e um vertical</translation>
+    </message>
+    <message>
+        <source>one horizontal pipe and two vertical</source>
+        <translation>um cano horizontal e dois verticais</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes</source>
+        <translation>dois canos horizontais</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and one vertical</source>
+        <translation>dois canos horizontais e um vertical</translation>
+    </message>
+    <message>
+        <source>two horizontal pipes and two vertical</source>
+        <translation>dois canos horizontais e dois verticais</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>uma bomba</translation>
+    </message>
+    <message>
+        <source>a concrete wall</source>
+        <translation>um muro de concreto</translation>
+    </message>
+    <message>
+        <source>The game is paused.</source>
+        <translation>O jogo está pausado.</translation>
+    </message>
+    <message>
+        <source>Falling block: %1, column %2</source>
+        <translation>Bloco caindo: %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Column heights from left to right: %1</source>
+        <translation>Alturas das colunas da esquerda para a direita: %1</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, uncovered</source>
+        <translation>Alvo: coluna %1, linha %2, descoberto</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under 1 block</source>
+        <translation>Alvo: coluna %1, linha %2, sob 1 bloco</translation>
+    </message>
+    <message>
+        <source>Target: column %1, row %2, under %3 blocks</source>
+        <translation>Alvo: coluna %1, linha %2, sob %3 blocos</translation>
+    </message>
+    <message>
+        <source>Next block: %1</source>
+        <translation>Próximo bloco: %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Pontos %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Blocks %1</source>
+        <translation>Blocos %1</translation>
+    </message>
+    <message>
+        <source>High score %1</source>
+        <translation>Recorde %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
     </message>
 </context>
 <context>

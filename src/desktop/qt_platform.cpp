@@ -3,6 +3,7 @@
 #include "desktop/files/data_files.h"
 #include "desktop/free_heap.h"
 #include "desktop/sound_on_demand.h"
+#include "desktop/widgets/accessible_roles.h"
 #include "desktop/widgets/qt_button.h"
 #include "desktop/widgets/qt_dialog.h"
 #include "desktop/widgets/qt_image_view.h"
@@ -63,6 +64,7 @@ private:
 
 QtPlatform::QtPlatform() : m_makeSoundEngine([] { return loadSoundModule(soundModuleCandidates()); })
 {
+    installAccessibleRoles();
     m_termination.onRequested = [this] { m_window.closing(); };
     m_termination.onSaveRequested = [this] {
         if (m_window.onSessionSave)

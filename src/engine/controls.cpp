@@ -133,6 +133,9 @@ void FormVorn::DoPlayerAction(PlayerAction action)
         if (MenuMusic->isEnabled())
             MenuMusic_Click();
         return;
+    case PlayerAction::ReadBoard:
+        ReadBoard();
+        return;
     default:
         break;
     }

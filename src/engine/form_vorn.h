@@ -241,6 +241,24 @@ public:
     void gameOver();
     void TimerGameOver_Timer();
 
+    // ---- engine: what a screen reader hears (engine/spoken_game.cpp) ----
+    // The board in words: the falling block, the height of every column and
+    // the puzzle's target. The board's accessible description, kept current.
+    QString DescribeBoard() const;
+    void UpdateBoardDescription();
+    // Key B: reads the board out now.
+    void ReadBoard();
+    // Says a text through the screen reader; nothing on screen changes.
+    void Announce(const QString &text);
+    // A message of the overlay as one spoken line.
+    static QString SpokenMessage(const QString &caption);
+    static QString BlockInWords(std::int16_t flags);
+    void NameNextBlock(std::int16_t flags);
+    QString FigureInWords(const platform::Label &label, std::int32_t value) const;
+    // Points of the lasers set off by the block that landed last.
+    std::int32_t m_lScoreBeforeLaser = 0;
+    bool m_bLaserFired = false;
+
     // ---- render: block painter (render/block_painter.cpp, render/pipe_painter.cpp) ----
     void PaintBlock(std::int16_t col, std::int16_t row, float fraction, std::int16_t flags,
                     std::int32_t target, std::int32_t part, std::int32_t shade,
@@ -348,6 +366,9 @@ public:
     void ShowTopTen(std::int16_t iGameMode); // -1: the current mode
     // The best score of the current mode's list.
     std::int32_t BestListedScore() const;
+    // Where a game with this score would enter the current mode's list, 0
+    // when it would not.
+    std::int16_t ListPositionFor(std::int32_t score) const;
     // Enters the finished game (m_lFinishedScore, ...) into the current
     // mode's list; CurrentPosition tells where, 0 when it did not enter.
     void SaveScore();
@@ -460,6 +481,8 @@ public:
     std::unique_ptr<platform::Label> LabelHiScore;
     std::unique_ptr<platform::Label> LabelNT0;
     std::unique_ptr<platform::Label> LabelNT;
+    // Never drawn: what the screen reader is to say.
+    std::unique_ptr<platform::Label> LabelAnnounce;
     std::unique_ptr<platform::Surface> LineNT;
 
     std::unique_ptr<platform::Timer> Timer1;
@@ -501,6 +524,7 @@ public:
 
 private:
     void CreateControls();
+    void NameForScreenReader();
     void ConnectEvents();
     // The menu bar (menu/menu_bar.cpp).
     void CreateMenu();

@@ -68,6 +68,7 @@ void FormVorn::ResetGame()
     TimerLaserBomb->setEnabled(false);
     PictureBlock->hide();
     PictureNext->clear();
+    NameNextBlock(0);
 
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
@@ -75,6 +76,7 @@ void FormVorn::ResetGame()
     m_lScore = 0;
     m_iLevel = 0;
     m_iRemoved = 0;
+    m_bLaserFired = false; // the lasers of the last game are not told in this one
     m_iGameStartLevel = GameMode == mode::Puzzle ? StartLevelPuzzle : m_iStartLevel;
 
     SaveName(); // a name still being typed belongs to the list
@@ -88,6 +90,7 @@ void FormVorn::ResetGame()
 
 void FormVorn::SetPause(bool on)
 {
+    const bool changed = on != m_bPaused;
     m_bPaused = on;
     // A paused board is drawn empty, so the layout cannot be studied at leisure.
     PaintBoard();
@@ -98,6 +101,10 @@ void FormVorn::SetPause(bool on)
     } else {
         ShowMessage(QString(), kBigMessageFontSize);
         ResumeMusic();
+    }
+    if (changed) {
+        Announce(on ? QCoreApplication::translate("Overlay", "Paused")
+                    : QCoreApplication::translate("Speech", "Resumed"));
     }
 }
 
@@ -115,6 +122,13 @@ void FormVorn::gameOver()
 
     ShowMessage(QCoreApplication::translate("Overlay", "Game Over"), kBigMessageFontSize);
     PictureNext->clear();
+    NameNextBlock(0);
+    // The list takes the game a second from now; the place it will take is known already.
+    const std::int16_t place = m_lFinishedScore > 0 ? ListPositionFor(m_lFinishedScore) : std::int16_t(0);
+    Announce(place > 0 ? QCoreApplication::translate("Speech", "Game over. Final score %1, place %2 in the top ten.")
+                             .arg(m_lFinishedScore)
+                             .arg(place)
+                       : QCoreApplication::translate("Speech", "Game over. Final score %1.").arg(m_lFinishedScore));
 
     TimerGameOver->setEnabled(true);
 

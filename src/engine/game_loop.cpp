@@ -1,5 +1,7 @@
 #include "engine/form_vorn.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -112,6 +114,11 @@ void FormVorn::SpawnStep()
     }
 
     m_iChain = 0;
+    // The last block's lasers, chains included, have all been fired.
+    if (m_bLaserFired) {
+        m_bLaserFired = false;
+        Announce(QCoreApplication::translate("Speech", "Laser fired: %1 points").arg(m_lScore - m_lScoreBeforeLaser));
+    }
     m_iState = state::Falling;
     if (m_bFreshNext) {
         m_bFreshNext = false;
@@ -144,6 +151,10 @@ void FormVorn::LandedStep()
         m_iState = state::Spawn;
         TimerHandler();
         return;
+    }
+    if (!m_bLaserFired && !m_bStartUp) { // the start-up screen plays in silence
+        m_bLaserFired = true;
+        m_lScoreBeforeLaser = m_lScore;
     }
     m_iLaserTick = 0;
     m_colEmptyBlocks = std::make_shared<std::vector<CEmptyBlock>>();

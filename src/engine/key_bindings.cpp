@@ -6,7 +6,7 @@
 
 namespace key = platform::key;
 
-const std::array<KeyBindings::Row, 11> KeyBindings::kRows = {{
+const std::array<KeyBindings::Row, 12> KeyBindings::kRows = {{
     {PlayerAction::TurnBlock, "TurnBlock", {key::Up, 0}},
     {PlayerAction::MoveLeft, "MoveLeft", {key::Left, 0}},
     {PlayerAction::MoveRight, "MoveRight", {key::Right, 0}},
@@ -18,6 +18,7 @@ const std::array<KeyBindings::Row, 11> KeyBindings::kRows = {{
     {PlayerAction::Quit, "Quit", {key::Q, 0}},
     {PlayerAction::Restart, "Restart", {key::S, 0}},
     {PlayerAction::Music, "Music", {key::M, 0}},
+    {PlayerAction::ReadBoard, "ReadBoard", {key::B, 0}},
 }};
 
 KeyBindings::KeyBindings()

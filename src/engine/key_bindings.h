@@ -20,7 +20,7 @@ public:
         Keys designed;
     };
     // Every action a key can ask for, in the order the Keys dialog lists them.
-    static const std::array<Row, 11> kRows;
+    static const std::array<Row, 12> kRows;
 
     // The designed keys.
     KeyBindings();

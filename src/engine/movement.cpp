@@ -18,6 +18,7 @@ bool FormVorn::MoveFallingBlock(bool bIgnoreSound)
 
     const std::int32_t serial = m_lGameSerial;
     PaintBlock(m_iFallCol, m_iFallRow, 0, m_iFallFlags, target::FallingTile, quarter::Whole, 1, 0, 0);
+    UpdateBoardDescription();
     m_platform.yield();
     // A game started or ended meanwhile owns the board now: this block is
     // not part of it and must not click on it.

@@ -17,6 +17,7 @@ enum class PlayerAction : std::uint8_t {
     Quit,
     Restart, // a new game from the current level
     Music,   // music on or off, as the Music menu item
+    ReadBoard, // the board described again to a screen reader
     // A pad's Start button: Enter where Enter would act, otherwise Pause.
     StartOrPause,
 };

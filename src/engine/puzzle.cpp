@@ -190,6 +190,8 @@ void FormVorn::AnnounceLevel()
     message += QCoreApplication::translate("Overlay", "%1 to Start").arg(PuzzleContinuePrompt());
     LabelMessage->setPointSize(kAnnouncementFontSize);
     ShowMessage(message, kAnnouncementFontSize);
+    Announce(SpokenMessage(message));
+    UpdateBoardDescription(); // the target is on the board from now on
 
     m_iState = state::LevelAnnounced;
     m_bDownLock = false;
@@ -204,9 +206,10 @@ void FormVorn::CompleteLevel()
     AddScore(100);
     StopMusic();
     PlaySoundEffect(SoundEffect::LevelComplete);
-    ShowMessage(QCoreApplication::translate("Overlay", "Level Completed") + kLineBreak + kLineBreak + kLineBreak
-                    + PuzzleContinuePrompt(),
-                kAnnouncementFontSize);
+    const QString message = QCoreApplication::translate("Overlay", "Level Completed") + kLineBreak + kLineBreak
+                            + kLineBreak + PuzzleContinuePrompt();
+    ShowMessage(message, kAnnouncementFontSize);
+    Announce(SpokenMessage(message));
 
     PictureBlinkBlock->hide();
     TimerBlinkBlock->setEnabled(false);

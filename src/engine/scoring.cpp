@@ -1,6 +1,8 @@
 #include "engine/form_vorn.h"
 #include "engine/max_level.h"
 
+#include <QCoreApplication>
+
 void FormVorn::AddScore(std::int16_t points)
 {
     m_lScore += points;
@@ -23,7 +25,9 @@ bool FormVorn::SetLevel(std::int16_t level)
     ShowFigure(*LabelBlocks, m_iRemoved);
     StartNewTimer(0);
     // The puzzle game starts its level's music when the level is announced.
-    if (GameMode == mode::Original)
+    if (GameMode == mode::Original) {
         PlayLevelMusic(m_iLevel);
+        Announce(QCoreApplication::translate("Overlay", "Level %1").arg(m_iLevel));
+    }
     return true;
 }

@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// A push button with a caption. Enter never presses it by itself: in the
-// game's dialogs Enter means what the dialog's key handler says.
+// A push button with a caption. Enter presses the dialog's default button
+// once the dialog's key handler has seen it, unless the control with the
+// focus takes Enter itself (the name box does); no other button takes Enter.
 class Button : public Control
 {
 public:
@@ -28,6 +29,13 @@ public:
         appearanceChanged();
     }
 
+    bool isDefault() const { return m_default; }
+    void setDefault(bool on)
+    {
+        m_default = on;
+        appearanceChanged();
+    }
+
     // A press by the player: only a visible, enabled button acts.
     void click()
     {
@@ -43,6 +51,7 @@ protected:
 private:
     QString m_caption;
     bool m_enabled = true;
+    bool m_default = false;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace platform {
@@ -45,6 +47,26 @@ public:
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
 
+    // What a screen reader reads for the control, beyond what it shows:
+    // its name ("Score 62") and a longer description. Nothing on screen
+    // changes with them.
+    const QString &accessibleName() const { return m_accessibleName; }
+    const QString &accessibleDescription() const { return m_accessibleDescription; }
+    void setAccessibleName(const QString &name)
+    {
+        if (name == m_accessibleName)
+            return;
+        m_accessibleName = name;
+        accessibilityChanged();
+    }
+    void setAccessibleDescription(const QString &description)
+    {
+        if (description == m_accessibleDescription)
+            return;
+        m_accessibleDescription = description;
+        accessibilityChanged();
+    }
+
     // Mouse events in the control's own pixels: button 1 left, 2 right, 4 middle.
     std::function<void(int button, int shift, int x, int y)> onMouseDown;
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
@@ -53,6 +75,7 @@ public:
 protected:
     virtual void geometryChanged() {}
     virtual void visibilityChanged() {}
+    virtual void accessibilityChanged() {}
 
 private:
     Surface *m_parent;
@@ -61,6 +84,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_visible = true;
+    QString m_accessibleName;
+    QString m_accessibleDescription;
 };
 
 } // namespace platform

@@ -15,6 +15,7 @@ constexpr int Down = 40;
 constexpr int Insert = 45;
 constexpr int Delete = 46;
 constexpr int A = 65;
+constexpr int B = 66;
 constexpr int M = 77;
 constexpr int P = 80;
 constexpr int Q = 81;

@@ -68,6 +68,15 @@ public:
         appearanceChanged();
     }
 
+    // A live label is never drawn: a screen reader reads out each text it
+    // is given, as it is given, even the same text twice.
+    bool isLive() const { return m_live; }
+    void setLive(bool on)
+    {
+        m_live = on;
+        appearanceChanged();
+    }
+
 protected:
     virtual void appearanceChanged();
 
@@ -79,6 +88,7 @@ private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     bool m_link = false;
+    bool m_live = false;
 };
 
 // The size a label's text takes in the given font: the widest line by the

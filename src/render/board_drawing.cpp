@@ -34,6 +34,7 @@ void FormVorn::PaintBoard()
         for (std::int16_t row = 1; row <= kRows; ++row)
             paintCell(*this, col, row);
     }
+    UpdateBoardDescription();
 }
 
 void FormVorn::PaintBoardCell(std::int16_t col, std::int16_t row)
@@ -75,9 +76,11 @@ void FormVorn::PaintNextBlock()
     const auto offsetX = std::int16_t(roundHalfEven((PictureStatusBar->width() - previewCell) / 2.0));
     const auto offsetY = std::int16_t(roundHalfEven(7 * SceneScale()));
     PaintBlock(1, 1, 0, m_iNextFlags, target::Preview, quarter::Whole, 1, offsetX, offsetY);
+    NameNextBlock(m_iNextFlags);
 }
 
 void FormVorn::ShowFigure(platform::Label &label, std::int32_t value)
 {
     label.setText(QString::number(value));
+    label.setAccessibleName(FigureInWords(label, value));
 }

@@ -27,6 +27,7 @@ const char *const kActionNames[] = {
     QT_TRANSLATE_NOOP("Keys", "Quit Game"),
     QT_TRANSLATE_NOOP("Keys", "Restart Level"),
     QT_TRANSLATE_NOOP("Keys", "Music On/Off"),
+    QT_TRANSLATE_NOOP("Keys", "Describe Board"),
 };
 static_assert(std::size(kActionNames) == KeyBindings::kRows.size());
 

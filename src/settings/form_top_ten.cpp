@@ -131,6 +131,7 @@ void FormVorn::CreateFormTopTen()
     f.TextInput->setGeometry(px(90), px(kRowTops[0]), px(1440), px(285));
     f.TextInput->setMaxLength(highscores::kMaxNameLength);
     f.TextInput->hide();
+    f.TextInput->setAccessibleName(QCoreApplication::translate("HighScores", "Your name"));
 
     f.Command2 = m_platform.createButton(client);
     f.Command2->setCaption(QCoreApplication::translate("HighScores", "Clear List"));
@@ -140,6 +141,7 @@ void FormVorn::CreateFormTopTen()
                             px(kControlsBottom - 4695));
     f.Command1 = m_platform.createButton(client);
     f.Command1->setCaption(QCoreApplication::translate("HighScores", "OK"));
+    f.Command1->setDefault(true);
     const int okWidth = room_for_text::width(f.Command1->caption(), QStringLiteral("OK"), px(kOkWidth), QFont(),
                                              room_for_text::kButtonPadding);
     f.Command1->setGeometry(px(kOkLeft) + px(kOkWidth) - okWidth, px(4680), okWidth, px(kControlsBottom - 4680));

@@ -159,23 +159,29 @@ void FormVorn::MergeStoredLists(const formats::StoreDocument &onDisk)
     }
 }
 
+std::int16_t FormVorn::ListPositionFor(std::int32_t score) const
+{
+    for (int p = 1; p <= kPositions; ++p) {
+        // Strictly greater: a tie goes below the games already listed.
+        if (score > m_HighScores[std::size_t(slotOf(GameMode, p))].score)
+            return std::int16_t(p);
+    }
+    return 0;
+}
+
 void FormVorn::SaveScore()
 {
     if (CurrentPosition != 0)
         return;
-    for (int p = 1; p <= kPositions; ++p) {
-        // Strictly greater: a tie goes below the games already listed.
-        if (m_lFinishedScore <= m_HighScores[std::size_t(slotOf(GameMode, p))].score)
-            continue;
-        for (int q = kPositions; q > p; --q)
-            m_HighScores[std::size_t(slotOf(GameMode, q))] =
-                m_HighScores[std::size_t(slotOf(GameMode, q - 1))];
-        m_HighScores[std::size_t(slotOf(GameMode, p))] = {
-            QString(), m_lFinishedScore, m_iFinishedStartLevel, m_iFinishedEndLevel,
-            scoredate::fromDateTime(m_platform.currentDateTime()), 0};
-        CurrentPosition = std::int16_t(p);
+    const int p = ListPositionFor(m_lFinishedScore);
+    if (p == 0)
         return;
-    }
+    for (int q = kPositions; q > p; --q)
+        m_HighScores[std::size_t(slotOf(GameMode, q))] = m_HighScores[std::size_t(slotOf(GameMode, q - 1))];
+    m_HighScores[std::size_t(slotOf(GameMode, p))] = {
+        QString(), m_lFinishedScore, m_iFinishedStartLevel, m_iFinishedEndLevel,
+        scoredate::fromDateTime(m_platform.currentDateTime()), 0};
+    CurrentPosition = std::int16_t(p);
 }
 
 void FormVorn::SaveName()

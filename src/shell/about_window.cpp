@@ -106,6 +106,7 @@ void FormVorn::CreateAbout()
 
     about.CommandClose = dialog_design::makeButton(m_platform, client, px, QCoreApplication::translate("About", "Close"),
                                                    (kWidth - 1125) / 2, 3450, 1125, 375);
+    about.CommandClose->setDefault(true);
     const int closeWidth = room_for_text::width(about.CommandClose->caption(), QStringLiteral("Close"),
                                                 about.CommandClose->width(), QFont(),
                                                 room_for_text::kButtonPadding);

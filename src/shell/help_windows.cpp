@@ -122,6 +122,7 @@ std::unique_ptr<HelpPage> makePage(platform::Platform &toolkit, const Twips &px,
     page->CommandClose = dialog_design::makeButton(
         toolkit, client, px, QCoreApplication::translate("Help", "Close"), kButtonLeft,
         heightTwips - kButtonMargin - kButtonHeight, kButtonWidth, kButtonHeight);
+    page->CommandClose->setDefault(true);
 
     // Captions longer than the English ones widen the column of buttons leftwards.
     int width = px(kButtonWidth);

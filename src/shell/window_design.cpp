@@ -85,8 +85,24 @@ void FormVorn::CreateControls()
     TimerPlayIntroMusicDelayed->setInterval(500);
     TimerPlayLevelMusicDelayed = m_platform.createTimer();
     TimerPlayLevelMusicDelayed->setInterval(250);
+    NameForScreenReader();
 
     CreateMenu();
+}
+
+// What the screen reader reads where a sighted player looks: the board by
+// name and description, the preview and the figures with their names.
+// Announcements go through a label that is never drawn.
+void FormVorn::NameForScreenReader()
+{
+    PictureBg->setAccessibleName(QCoreApplication::translate("Speech", "Board"));
+    UpdateBoardDescription();
+    NameNextBlock(0);
+    for (platform::Label *figure : {LabelScore.get(), LabelLevel.get(), LabelBlocks.get(), LabelHiScore.get()})
+        figure->setAccessibleName(FigureInWords(*figure, figure->text().toInt()));
+    LabelAnnounce = m_platform.createLabel(m_platform.mainWindow().client());
+    LabelAnnounce->setGeometry(0, 0, 1, 1);
+    LabelAnnounce->setLive(true);
 }
 
 void FormVorn::ConnectEvents()

@@ -74,6 +74,7 @@ void FormVorn::CreateBrowserError()
     form.TextURL->setGeometry(px(120), px(3015), px(5535), px(1065));
     form.Command3 = dialog_design::makeButton(m_platform, client, px, QCoreApplication::translate("BrowserError", "Close"), 4815,
                                               4200, 840, 300);
+    form.Command3->setDefault(true);
 
     // Buttons keep their right edges when a caption needs more room.
     for (auto [button, english] : {std::pair{form.Command2.get(), "Copy link"},

@@ -16,10 +16,6 @@ source "$(dirname "$0")/desktop_common.sh"
 export XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/config"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zonko-weston
-# The game draws on shared memory; with a Mesa EGL driver installed, Qt
-# would still open EGL, and the driver, unloaded at exit, leaves a leak that
-# the leak checker cannot name. No EGL vendor keeps the driver out.
-export __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl_vendor.json
 unset DISPLAY
 TITLE="Zonko Flarq v1.03"
 
@@ -37,8 +33,13 @@ stop_weston() {
 }
 # The protocol log shows what the game asked the compositor for.
 logged() { grep -q -F "$1" "$WORK/protocol.log"; }
+# The game draws on shared memory; with a Mesa EGL driver installed, Qt
+# would still open EGL, and the driver, unloaded at exit, leaves a leak that
+# the leak checker cannot name. No EGL vendor keeps the driver out of the
+# game (weston's own renderer keeps it).
 start_game() {
-  WAYLAND_DEBUG=client "$GAME" 2>"$WORK/protocol.log" &
+  WAYLAND_DEBUG=client __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl_vendor.json \
+    "$GAME" 2>"$WORK/protocol.log" &
   GAME_PID=$!
   PIDS+=("$GAME_PID")
   wait_for 20 logged "set_title(\"$TITLE\")" || fail "the main window was never titled"

@@ -1,6 +1,35 @@
 #include "desktop/widgets/qt_button.h"
 
+#include <QKeySequence>
+
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+// The access key (Alt and a letter): the caption's first letter that no
+// other button beside it has taken already. The caption is shown as it is,
+// so nothing a player sees changes; a screen reader reads the key out.
+QKeySequence accessKey(const QString &caption, const QPushButton &button)
+{
+    const QList<QPushButton *> others =
+        button.parentWidget() ? button.parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)
+                              : QList<QPushButton *>();
+    for (const QChar letter : caption) {
+        if (!letter.isLetter())
+            continue;
+        const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
+        const bool taken = std::any_of(others.begin(), others.end(), [&](const QPushButton *other) {
+            return other != &button && other->shortcut() == key;
+        });
+        if (!taken)
+            return key;
+    }
+    return {};
+}
+
+} // namespace
 
 QtButton::QtButton(Surface *parent, QWidget *parentWidget)
     : Button(parent), m_widget(new QPushButton(parentWidget))
@@ -19,7 +48,9 @@ void QtButton::appearanceChanged()
     if (!m_widget)
         return;
     m_widget->setText(caption());
+    m_widget->setShortcut(accessKey(caption(), *m_widget.get()));
     m_widget->setEnabled(isEnabled());
+    m_widget->setDefault(isDefault());
 }
 
 void QtButton::geometryChanged()

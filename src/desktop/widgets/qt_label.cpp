@@ -1,5 +1,6 @@
 #include "desktop/widgets/qt_label.h"
 
+#include "desktop/widgets/accessible_roles.h"
 #include "desktop/widgets/control_widget.h"
 
 #include <QPainter>
@@ -38,9 +39,14 @@ class LabelWidget : public ControlWidget<QLabel>
 public:
     using ControlWidget<QLabel>::ControlWidget;
 
+    // A live label is heard, not seen.
+    void setDrawn(bool on) { m_drawn = on; }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (!m_drawn)
+            return;
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
@@ -55,7 +61,17 @@ protected:
                              int(alignment()) | Qt::TextSingleLine | Qt::TextDontClip, lines[i]);
         }
     }
+
+private:
+    bool m_drawn = true;
 };
+
+QAccessible::Role roleOf(const Label &label)
+{
+    if (label.isLive())
+        return QAccessible::Notification;
+    return label.isLink() ? QAccessible::Link : QAccessible::StaticText;
+}
 
 } // namespace
 
@@ -68,6 +84,7 @@ QtLabel::QtLabel(Surface *parent, QWidget *parentWidget)
     m_widget->setContentsMargins(0, 0, 0, 0);
     m_widget->setTextFormat(Qt::PlainText);
     m_widget->setAutoFillBackground(false); // transparent over the picture beneath
+    setAccessibleRole(*m_widget.get(), QAccessible::StaticText);
     applyLook();
     geometryChanged();
     visibilityChanged();
@@ -88,13 +105,29 @@ void QtLabel::geometryChanged()
 void QtLabel::visibilityChanged()
 {
     if (m_widget)
-        m_widget->setVisible(isVisible());
+        m_widget->setVisible(isShown());
+}
+
+// A live label with nothing to say stays out of the tree: a reader would
+// announce an empty notification.
+bool QtLabel::isShown() const
+{
+    return isVisible() && !(isLive() && text().isEmpty());
+}
+
+void QtLabel::accessibilityChanged()
+{
+    if (m_widget)
+        showAccessibility(*m_widget.get(), *this);
 }
 
 void QtLabel::applyLook()
 {
     if (!m_widget)
         return;
+    setAccessibleRole(*m_widget.get(), roleOf(*this));
+    static_cast<LabelWidget *>(m_widget.get())->setDrawn(!isLive());
+    m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, isLive());
     m_widget->setText(withLineFeeds(text()));
     m_widget->setFont(font());
     m_widget->setAlignment(qtAlignment(alignment()));
@@ -106,6 +139,20 @@ void QtLabel::applyLook()
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(0xff000000u | textColour()));
     m_widget->setPalette(palette);
+    if (isLive())
+        announce();
+    else
+        m_widget->setVisible(isShown());
+}
+
+void QtLabel::announce()
+{
+    // Orca reads a notification out as it comes into view, and other
+    // readers follow its name: both happen for every text, even a repeated
+    // one. Nothing shows, as the label draws nothing.
+    m_widget->setAccessibleName(text());
+    m_widget->hide();
+    m_widget->setVisible(isShown());
 }
 
 } // namespace platform

@@ -21,9 +21,12 @@ protected:
     void appearanceChanged() override;
     void geometryChanged() override;
     void visibilityChanged() override;
+    void accessibilityChanged() override;
 
 private:
     void applyLook();
+    void announce();
+    bool isShown() const;
 
     WidgetHandle<QLabel> m_widget;
 };

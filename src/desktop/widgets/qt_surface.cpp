@@ -1,5 +1,6 @@
 #include "desktop/widgets/qt_surface.h"
 
+#include "desktop/widgets/accessible_roles.h"
 #include "desktop/widgets/control_widget.h"
 
 #include <QPaintEvent>
@@ -108,6 +109,12 @@ void QtSurface::widgetResized(QSize size)
     setGeometry(0, 0, size.width(), size.height());
     if (onWidgetResized)
         onWidgetResized();
+}
+
+void QtSurface::accessibilityChanged()
+{
+    if (m_widget)
+        showAccessibility(*m_widget.get(), *this);
 }
 
 } // namespace platform

@@ -34,6 +34,7 @@ public:
 protected:
     void geometryChanged() override;
     void visibilityChanged() override;
+    void accessibilityChanged() override;
     void pictureChanged(const QRect &area) override;
 
 private:

@@ -1,5 +1,8 @@
 #include "desktop/widgets/qt_text_box.h"
 
+#include "desktop/widgets/accessible_roles.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -9,10 +12,26 @@ namespace platform {
 
 namespace {
 
+// A one-line box keeps Enter: the Enter that ends a typed name must not also
+// press the dialog's default button.
+class OneLineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QLineEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
+    }
+};
+
 QWidget *makeWidget(QWidget *parentWidget, bool multiLine)
 {
     if (!multiLine)
-        return new QLineEdit(parentWidget);
+        return new OneLineEdit(parentWidget);
     auto *edit = new QPlainTextEdit(parentWidget);
     // The selection stays visible while another control has the focus.
     QPalette palette = edit->palette();
@@ -105,6 +124,12 @@ void QtTextBox::visibilityChanged()
 {
     if (m_widget)
         m_widget->setVisible(isVisible());
+}
+
+void QtTextBox::accessibilityChanged()
+{
+    if (m_widget)
+        showAccessibility(*m_widget.get(), *this);
 }
 
 } // namespace platform

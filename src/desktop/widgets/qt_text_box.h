@@ -25,6 +25,7 @@ protected:
     void contentChanged() override;
     void geometryChanged() override;
     void visibilityChanged() override;
+    void accessibilityChanged() override;
 
 private:
     QLineEdit *lineEdit() const;

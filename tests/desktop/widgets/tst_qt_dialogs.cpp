@@ -31,6 +31,8 @@ private slots:
     void theCloseBoxAndEscapeAskTheGameOnceAndHide();
     void keysReachTheDialogBeforeTheFocusedControlOnce();
     void enterPressesNoButton();
+    void enterPressesTheDefaultButtonOnceTheNameBoxHasItsOwn();
+    void buttonsTakeDistinctAccessKeysFromTheirCaptions();
     void onlyAnEnabledButtonActs();
     void typingStopsAtTheMaximumLengthAndIsReportedBack();
     void aSelectionSetByTheGameIsShownInBothKindsOfBox();
@@ -127,6 +129,62 @@ void TestQtDialogs::enterPressesNoButton()
     QVERIFY(m_dialog->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicks, 1);
+}
+
+void TestQtDialogs::enterPressesTheDefaultButtonOnceTheNameBoxHasItsOwn()
+{
+    auto box = m_platform->createTextBox(m_dialog->client(), false);
+    box->setGeometry(6, 70, 96, 19);
+    auto clear = m_platform->createButton(m_dialog->client());
+    clear->setCaption(QStringLiteral("Clear List"));
+    clear->setGeometry(6, 313, 57, 23);
+    auto ok = m_platform->createButton(m_dialog->client());
+    ok->setCaption(QStringLiteral("OK"));
+    ok->setGeometry(181, 312, 37, 24);
+    ok->setDefault(true);
+    int clicks = 0;
+    ok->onClick = [&] { ++clicks; };
+    std::vector<int> keys;
+    m_dialog->onKeyDown = [&](int key, int) { keys.push_back(key); };
+    m_dialog->showModeless();
+
+    box->setFocus();
+    auto *edit = static_cast<QtTextBox &>(*box).widget();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(keys, std::vector<int>{key::Enter}); // the game stores the name
+    QCOMPARE(clicks, 0);
+    // With the focus on another button, Enter presses the default one.
+    auto *other = static_cast<QtButton &>(*clear).widget();
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    QCOMPARE(clicks, 1);
+}
+
+void TestQtDialogs::buttonsTakeDistinctAccessKeysFromTheirCaptions()
+{
+    std::vector<std::unique_ptr<Button>> buttons;
+    for (const char *caption : {"Prev", "Next", "Close", "Copy link"}) {
+        buttons.push_back(m_platform->createButton(m_dialog->client()));
+        buttons.back()->setCaption(QString::fromLatin1(caption));
+        buttons.back()->setGeometry(150, int(30 * buttons.size()), 70, 24);
+    }
+    const auto keyOf = [&](std::size_t i) {
+        return static_cast<QtButton &>(*buttons[i]).widget()->shortcut().toString();
+    };
+    QCOMPARE(keyOf(0), QStringLiteral("Alt+P"));
+    QCOMPARE(keyOf(1), QStringLiteral("Alt+N"));
+    QCOMPARE(keyOf(2), QStringLiteral("Alt+C"));
+    QCOMPARE(keyOf(3), QStringLiteral("Alt+O")); // C is taken
+    QCOMPARE(static_cast<QtButton &>(*buttons[3]).widget()->text(), QStringLiteral("Copy link"));
+
+    int clicks = 0;
+    buttons[1]->onClick = [&] { ++clicks; };
+    m_dialog->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(static_cast<QtDialog &>(*m_dialog).widget()));
+    QWidget *focused = static_cast<QtButton &>(*buttons[0]).widget();
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(clicks, 1); // an access key presses the button visibly, released a moment later
 }
 
 void TestQtDialogs::onlyAnEnabledButtonActs()
