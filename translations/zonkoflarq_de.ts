@@ -477,14 +477,6 @@
         <translation>sie enthält keinen abspielbaren Ton</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>die Datei ist zu groß</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>abspielbar sind nur 16-Bit-PCM-WAVE-Dateien mit einem oder zwei Kanälen</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Willst du die Bestenliste wirklich leeren?</translation>
     </message>

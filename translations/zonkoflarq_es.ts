@@ -477,14 +477,6 @@
         <translation>no contiene ningún sonido reproducible</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>el archivo es demasiado grande</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>solo se pueden reproducir archivos WAVE PCM de 16 bits con uno o dos canales</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>¿Seguro que quieres borrar la lista de récords?</translation>
     </message>

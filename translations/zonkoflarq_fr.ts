@@ -477,14 +477,6 @@
         <translation>il ne contient aucun son lisible</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>le fichier est trop volumineux</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>seuls les fichiers WAVE PCM 16 bits à un ou deux canaux peuvent être joués</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Voulez-vous vraiment effacer la liste des meilleurs scores ?</translation>
     </message>

@@ -477,14 +477,6 @@
         <translation>non contiene alcun suono riproducibile</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>il file è troppo grande</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>si possono riprodurre solo file WAVE PCM a 16 bit con uno o due canali</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Vuoi davvero svuotare la lista dei record?</translation>
     </message>

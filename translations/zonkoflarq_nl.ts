@@ -477,14 +477,6 @@
         <translation>het bevat geen geluid dat kan worden afgespeeld</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>het bestand is te groot</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>alleen 16-bits PCM WAVE-bestanden met een of twee kanalen kunnen worden afgespeeld</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Weet je zeker dat je de lijst met topscores wilt wissen?</translation>
     </message>

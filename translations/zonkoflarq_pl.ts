@@ -477,14 +477,6 @@
         <translation>nie zawiera dźwięku, który można odtworzyć</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>plik jest za duży</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>można odtwarzać tylko 16-bitowe pliki WAVE PCM z jednym lub dwoma kanałami</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Czy na pewno chcesz wyczyścić listę najlepszych wyników?</translation>
     </message>

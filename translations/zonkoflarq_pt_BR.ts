@@ -477,14 +477,6 @@
         <translation>ele não contém nenhum som que possa ser tocado</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>o arquivo é grande demais</translation>
-    </message>
-    <message>
-        <source>only 16-bit PCM WAVE files with one or two channels can be played</source>
-        <translation>só é possível tocar arquivos WAVE PCM de 16 bits com um ou dois canais</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Tem certeza de que quer limpar a lista de recordes?</translation>
     </message>
