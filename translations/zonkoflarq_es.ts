@@ -480,6 +480,18 @@
         <source>Are you sure you want to clear the high score list?</source>
         <translation>¿Seguro que quieres borrar la lista de récords?</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

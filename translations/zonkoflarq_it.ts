@@ -480,6 +480,18 @@
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Vuoi davvero svuotare la lista dei record?</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

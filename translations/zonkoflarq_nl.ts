@@ -480,6 +480,18 @@
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Weet je zeker dat je de lijst met topscores wilt wissen?</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

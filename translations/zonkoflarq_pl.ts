@@ -480,6 +480,18 @@
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Czy na pewno chcesz wyczyścić listę najlepszych wyników?</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

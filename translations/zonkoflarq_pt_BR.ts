@@ -480,6 +480,18 @@
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Tem certeza de que quer limpar a lista de recordes?</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
