@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick xdotool x11-utils libxdamage-dev
   openbox weston qt6-wayland
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-dev
 )
 
