@@ -13,7 +13,7 @@ PACKAGES=(
   xvfb xauth imagemagick xdotool x11-utils libxdamage-dev
   openbox weston qt6-wayland
   at-spi2-core dbus-x11 python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-dev
 )
 

@@ -24,7 +24,7 @@ fi
 # The access keys of each language's menu bar: Game, Highscores, Help.
 declare -A GAME_KEY=([en]=g [de]=s [fr]=j [es]=j [it]=g [nl]=s [pl]=g [pt_BR]=j)
 declare -A SCORES_KEY=([en]=h [de]=b [fr]=m [es]=r [it]=r [nl]=t [pl]=n [pt_BR]=r)
-declare -A HELP_KEY=([en]=h [de]=h [fr]=a [es]=y [it]=a [nl]=h [pl]=m [pt_BR]=u)
+declare -A HELP_KEY=([en]=h [de]=h [fr]=a [es]=a [it]=a [nl]=h [pl]=p [pt_BR]=a)
 
 CONFIG=$(mktemp -d)
 export DISPLAY=:$DISPLAY_NUMBER

@@ -13,6 +13,8 @@ BUILD_DIR=${BUILD_DIR:-build-check}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZONKO_SANITIZE=ON -DZONKO_WERROR=ON
 cmake --build "$BUILD_DIR"
+# Every text the game can show is in each language's file and translated.
+bash scripts/check-translations.sh
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}

@@ -109,72 +109,8 @@
         <translation>Spielablauf – Originalspiel</translation>
     </message>
     <message>
-        <source>Throughout the game, blocks containing different</source>
-        <translation>Während des Spiels fallen Blöcke mit verschieden</translation>
-    </message>
-    <message>
-        <source>numbers of vertical or horizontal pipes fall from</source>
-        <translation>vielen senkrechten oder waagerechten Rohren von</translation>
-    </message>
-    <message>
-        <source>the top of the screen. When you line up three or</source>
-        <translation>oben herab. Bringst du drei oder mehr Rohrstücke</translation>
-    </message>
-    <message>
-        <source>more pipe sections, a laser blast removes them</source>
-        <translation>in eine Reihe, entfernt ein Laserstrahl sie vom</translation>
-    </message>
-    <message>
-        <source>from the screen. If you remove all the pipe</source>
-        <translation>Bildschirm. Entfernst du alle Rohrstücke eines</translation>
-    </message>
-    <message>
-        <source>sections from a given block, it disappears and the</source>
-        <translation>Blocks, verschwindet er, und die Blöcke darüber</translation>
-    </message>
-    <message>
-        <source>blocks above it fall down to take its place.</source>
-        <translation>rutschen nach und nehmen seinen Platz ein.</translation>
-    </message>
-    <message>
-        <source>With the special Zonko Bomb, blocks already on</source>
-        <translation>Mit der besonderen Zonko-Bombe lassen sich auch</translation>
-    </message>
-    <message>
-        <source>the ground can be destroyed. The game is over</source>
-        <translation>Blöcke am Boden zerstören. Das Spiel ist vorbei,</translation>
-    </message>
-    <message>
-        <source>when the game area is filled with blocks.</source>
-        <translation>wenn das Spielfeld mit Blöcken gefüllt ist.</translation>
-    </message>
-    <message>
         <source>Game Play - Puzzle game</source>
         <translation>Spielablauf – Puzzlespiel</translation>
-    </message>
-    <message>
-        <source>You must remove the flashing block before the </source>
-        <translation>Du musst den blinkenden Block entfernen, bevor</translation>
-    </message>
-    <message>
-        <source>screen fills up. This is done by working your way</source>
-        <translation>der Bildschirm voll ist. Dazu arbeitest du dich</translation>
-    </message>
-    <message>
-        <source>down to the block by lining up pipe sections</source>
-        <translation>zu ihm hinunter, indem du Rohrstücke in Reihen</translation>
-    </message>
-    <message>
-        <source>(see Original Game above) and then eliminating</source>
-        <translation>bringst (siehe Originalspiel oben), und zerstörst</translation>
-    </message>
-    <message>
-        <source>it. Use the Zonko Bomb to destroy concrete </source>
-        <translation>ihn dann. Die Zonko-Bombe zerstört Betonmauern</translation>
-    </message>
-    <message>
-        <source>walls and blocks with horisontal pipes only.</source>
-        <translation>und Blöcke, die nur waagerechte Rohre haben.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -182,11 +118,11 @@
     </message>
     <message>
         <source>1 point per row you sink a block</source>
-        <translation>1 Punkt pro Reihe, die du einen Block absenkst</translation>
+        <translation>1 Punkt für jede Reihe, um die du einen Block absenkst</translation>
     </message>
     <message>
         <source>5 points for destroyed pipe section</source>
-        <translation>5 Punkte pro zerstörtem Rohrstück</translation>
+        <translation>5 Punkte für jedes zerstörte Rohrstück</translation>
     </message>
     <message>
         <source>50 points for 1 destroyed block </source>
@@ -199,10 +135,6 @@
     <message>
         <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
         <translation>50 + 75 + 100 Punkte für 3 gleichz. zerstörte Blöcke ...</translation>
-    </message>
-    <message>
-        <source>1000 points for destroyed flashing block</source>
-        <translation>1000 Punkte für den zerstörten blinkenden Block</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -246,7 +178,7 @@
     </message>
     <message>
         <source>Replay level (Arcade)</source>
-        <translation>Level neu (Arcade)</translation>
+        <translation>Level wiederholen (Arcade)</translation>
     </message>
     <message>
         <source>[R]</source>
@@ -319,6 +251,46 @@
     <message>
         <source>Game Pad</source>
         <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different
+numbers of vertical or horizontal pipes fall from
+the top of the screen. When you line up three or
+more pipe sections, a laser blast removes them
+from the screen. If you remove all the pipe
+sections from a given block, it disappears and the
+blocks above it fall down to take its place.
+With the special Zonko Bomb, blocks already on
+the ground can be destroyed. The game is over
+when the game area is filled with blocks.</source>
+        <translation>Während des Spiels fallen Blöcke mit verschieden
+vielen senkrechten oder waagerechten Rohren von
+oben herab. Bringst du drei oder mehr Rohrstücke
+in eine Reihe, entfernt ein Laserstrahl sie vom
+Bildschirm. Entfernst du alle Rohrstücke eines
+Blocks, verschwindet er, und die Blöcke darüber
+rutschen nach und nehmen seinen Platz ein.
+Mit der besonderen Zonko-Bombe lassen sich auch
+Blöcke am Boden zerstören. Das Spiel ist vorbei,
+wenn das Spielfeld mit Blöcken gefüllt ist.</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the 
+screen fills up. This is done by working your way
+down to the block by lining up pipe sections
+(see Original Game above) and then eliminating
+it. Use the Zonko Bomb to destroy concrete 
+walls and blocks with horisontal pipes only.</source>
+        <translation>Du musst den blinkenden Block entfernen, bevor
+der Bildschirm voll ist. Dazu arbeitest du dich
+zu ihm hinunter, indem du Rohrstücke in Reihen
+bringst (siehe Originalspiel oben), und zerstörst
+ihn dann. Die Zonko-Bombe zerstört Betonmauern
+und Blöcke, die nur waagerechte Rohre haben.</translation>
+    </message>
+    <message>
+        <source>100 points for destroyed flashing block</source>
+        <translation>100 Punkte für den zerstörten blinkenden Block</translation>
     </message>
 </context>
 <context>
@@ -577,7 +549,7 @@
     </message>
     <message>
         <source>Start &amp;Level</source>
-        <translation>Start-&amp;Level</translation>
+        <translation>Start&amp;level</translation>
     </message>
     <message>
         <source>Block &amp;Color</source>
@@ -689,6 +661,18 @@
     <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Willst du die Bestenliste wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -109,72 +109,8 @@
         <translation>Cómo jugar - Juego original</translation>
     </message>
     <message>
-        <source>Throughout the game, blocks containing different</source>
-        <translation>Durante la partida caen desde lo alto de la pantalla</translation>
-    </message>
-    <message>
-        <source>numbers of vertical or horizontal pipes fall from</source>
-        <translation>bloques con distinto número de tuberías verticales</translation>
-    </message>
-    <message>
-        <source>the top of the screen. When you line up three or</source>
-        <translation>u horizontales. Cuando alineas tres o más tramos</translation>
-    </message>
-    <message>
-        <source>more pipe sections, a laser blast removes them</source>
-        <translation>de tubería, un disparo láser los elimina de la</translation>
-    </message>
-    <message>
-        <source>from the screen. If you remove all the pipe</source>
-        <translation>pantalla. Si eliminas todos los tramos de tubería</translation>
-    </message>
-    <message>
-        <source>sections from a given block, it disappears and the</source>
-        <translation>de un bloque, este desaparece y los bloques que</translation>
-    </message>
-    <message>
-        <source>blocks above it fall down to take its place.</source>
-        <translation>tiene encima caen para ocupar su lugar.</translation>
-    </message>
-    <message>
-        <source>With the special Zonko Bomb, blocks already on</source>
-        <translation>Con la bomba Zonko especial puedes destruir</translation>
-    </message>
-    <message>
-        <source>the ground can be destroyed. The game is over</source>
-        <translation>bloques que ya están en el suelo. La partida</translation>
-    </message>
-    <message>
-        <source>when the game area is filled with blocks.</source>
-        <translation>termina cuando el área de juego se llena de bloques.</translation>
-    </message>
-    <message>
         <source>Game Play - Puzzle game</source>
         <translation>Cómo jugar - Juego de puzle</translation>
-    </message>
-    <message>
-        <source>You must remove the flashing block before the </source>
-        <translation>Debes eliminar el bloque que parpadea antes de</translation>
-    </message>
-    <message>
-        <source>screen fills up. This is done by working your way</source>
-        <translation>que se llene la pantalla. Para ello, abre camino</translation>
-    </message>
-    <message>
-        <source>down to the block by lining up pipe sections</source>
-        <translation>hasta el bloque alineando tramos de tubería</translation>
-    </message>
-    <message>
-        <source>(see Original Game above) and then eliminating</source>
-        <translation>(consulta Juego original más arriba) y luego</translation>
-    </message>
-    <message>
-        <source>it. Use the Zonko Bomb to destroy concrete </source>
-        <translation>elimínalo. Usa la bomba Zonko para destruir muros</translation>
-    </message>
-    <message>
-        <source>walls and blocks with horisontal pipes only.</source>
-        <translation>de hormigón y bloques con solo tuberías horizontales.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -182,7 +118,7 @@
     </message>
     <message>
         <source>1 point per row you sink a block</source>
-        <translation>1 punto por cada fila que bajas un bloque</translation>
+        <translation>1 punto por cada fila que haces bajar un bloque</translation>
     </message>
     <message>
         <source>5 points for destroyed pipe section</source>
@@ -199,10 +135,6 @@
     <message>
         <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
         <translation>50 + 75 + 100 puntos por 3 bloques destruidos a la vez...</translation>
-    </message>
-    <message>
-        <source>1000 points for destroyed flashing block</source>
-        <translation>1000 puntos por destruir el bloque que parpadea</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -319,6 +251,46 @@
     <message>
         <source>Game Pad</source>
         <translation>Mando</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different
+numbers of vertical or horizontal pipes fall from
+the top of the screen. When you line up three or
+more pipe sections, a laser blast removes them
+from the screen. If you remove all the pipe
+sections from a given block, it disappears and the
+blocks above it fall down to take its place.
+With the special Zonko Bomb, blocks already on
+the ground can be destroyed. The game is over
+when the game area is filled with blocks.</source>
+        <translation>Durante la partida caen desde lo alto de la pantalla
+bloques con distinto número de tuberías verticales
+u horizontales. Cuando alineas tres o más tramos
+de tubería, un disparo láser los elimina de la
+pantalla. Si eliminas todos los tramos de tubería
+de un bloque, este desaparece y los bloques que
+tiene encima caen para ocupar su lugar.
+Con la bomba Zonko especial puedes destruir
+bloques que ya están en el suelo. La partida
+termina cuando el área de juego se llena de bloques.</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the 
+screen fills up. This is done by working your way
+down to the block by lining up pipe sections
+(see Original Game above) and then eliminating
+it. Use the Zonko Bomb to destroy concrete 
+walls and blocks with horisontal pipes only.</source>
+        <translation>Debes eliminar el bloque que parpadea antes de
+que se llene la pantalla. Para ello, abre camino
+hasta el bloque alineando tramos de tubería
+(consulta Juego original más arriba) y luego
+elimínalo. Usa la bomba Zonko para destruir muros
+de hormigón y bloques con solo tuberías horizontales.</translation>
+    </message>
+    <message>
+        <source>100 points for destroyed flashing block</source>
+        <translation>100 puntos por destruir el bloque que parpadea</translation>
     </message>
 </context>
 <context>
@@ -597,7 +569,7 @@
     </message>
     <message>
         <source>&amp;Plum</source>
-        <translation>Cir&amp;uela</translation>
+        <translation>&amp;Ciruela</translation>
     </message>
     <message>
         <source>&amp;Grey</source>
@@ -637,7 +609,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -689,6 +661,18 @@
     <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>¿Seguro que quieres borrar la lista de récords?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

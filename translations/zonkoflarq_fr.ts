@@ -109,72 +109,8 @@
         <translation>Règles du jeu - Jeu original</translation>
     </message>
     <message>
-        <source>Throughout the game, blocks containing different</source>
-        <translation>Tout au long de la partie, des blocs contenant un</translation>
-    </message>
-    <message>
-        <source>numbers of vertical or horizontal pipes fall from</source>
-        <translation>nombre variable de tuyaux verticaux ou horizontaux</translation>
-    </message>
-    <message>
-        <source>the top of the screen. When you line up three or</source>
-        <translation>tombent du haut de l’écran. Quand vous alignez trois</translation>
-    </message>
-    <message>
-        <source>more pipe sections, a laser blast removes them</source>
-        <translation>sections de tuyau ou plus, un tir de laser les fait</translation>
-    </message>
-    <message>
-        <source>from the screen. If you remove all the pipe</source>
-        <translation>disparaître de l’écran. Si vous éliminez toutes les</translation>
-    </message>
-    <message>
-        <source>sections from a given block, it disappears and the</source>
-        <translation>sections de tuyau d’un bloc, il disparaît et les blocs</translation>
-    </message>
-    <message>
-        <source>blocks above it fall down to take its place.</source>
-        <translation>situés au-dessus tombent pour prendre sa place.</translation>
-    </message>
-    <message>
-        <source>With the special Zonko Bomb, blocks already on</source>
-        <translation>La bombe Zonko spéciale permet de détruire des</translation>
-    </message>
-    <message>
-        <source>the ground can be destroyed. The game is over</source>
-        <translation>blocs déjà posés au sol. La partie est terminée</translation>
-    </message>
-    <message>
-        <source>when the game area is filled with blocks.</source>
-        <translation>quand l’aire de jeu est remplie de blocs.</translation>
-    </message>
-    <message>
         <source>Game Play - Puzzle game</source>
         <translation>Règles du jeu - Jeu de réflexion</translation>
-    </message>
-    <message>
-        <source>You must remove the flashing block before the </source>
-        <translation>Vous devez éliminer le bloc clignotant avant que</translation>
-    </message>
-    <message>
-        <source>screen fills up. This is done by working your way</source>
-        <translation>l’écran soit plein. Pour cela, frayez-vous un</translation>
-    </message>
-    <message>
-        <source>down to the block by lining up pipe sections</source>
-        <translation>chemin jusqu’au bloc en alignant des sections de</translation>
-    </message>
-    <message>
-        <source>(see Original Game above) and then eliminating</source>
-        <translation>tuyau (voir Jeu original ci-dessus), puis éliminez-le.</translation>
-    </message>
-    <message>
-        <source>it. Use the Zonko Bomb to destroy concrete </source>
-        <translation>Utilisez la bombe Zonko pour détruire les murs de</translation>
-    </message>
-    <message>
-        <source>walls and blocks with horisontal pipes only.</source>
-        <translation>béton et les blocs à tuyaux horizontaux seulement.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -182,7 +118,7 @@
     </message>
     <message>
         <source>1 point per row you sink a block</source>
-        <translation>1 point par ligne dont vous faites descendre un bloc</translation>
+        <translation>1 point par ligne quand vous faites descendre un bloc</translation>
     </message>
     <message>
         <source>5 points for destroyed pipe section</source>
@@ -199,10 +135,6 @@
     <message>
         <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
         <translation>50 + 75 + 100 points pour 3 blocs détruits ensemble...</translation>
-    </message>
-    <message>
-        <source>1000 points for destroyed flashing block</source>
-        <translation>1000 points pour le bloc clignotant détruit</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -262,11 +194,11 @@
     </message>
     <message>
         <source>Prev</source>
-        <translation>Préc.</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Suiv.</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Close</source>
@@ -319,6 +251,46 @@
     <message>
         <source>Game Pad</source>
         <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different
+numbers of vertical or horizontal pipes fall from
+the top of the screen. When you line up three or
+more pipe sections, a laser blast removes them
+from the screen. If you remove all the pipe
+sections from a given block, it disappears and the
+blocks above it fall down to take its place.
+With the special Zonko Bomb, blocks already on
+the ground can be destroyed. The game is over
+when the game area is filled with blocks.</source>
+        <translation>Tout au long de la partie, des blocs contenant un
+nombre variable de tuyaux verticaux ou horizontaux
+tombent du haut de l’écran. Quand vous alignez trois
+sections de tuyau ou plus, un tir de laser les fait
+disparaître de l’écran. Si vous éliminez toutes les
+sections de tuyau d’un bloc, il disparaît et les blocs
+situés au-dessus tombent pour prendre sa place.
+La bombe spéciale Zonko permet de détruire des
+blocs déjà posés au sol. La partie est terminée
+quand l’aire de jeu est remplie de blocs.</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the 
+screen fills up. This is done by working your way
+down to the block by lining up pipe sections
+(see Original Game above) and then eliminating
+it. Use the Zonko Bomb to destroy concrete 
+walls and blocks with horisontal pipes only.</source>
+        <translation>Vous devez éliminer le bloc clignotant avant que
+l’écran soit plein. Pour cela, frayez-vous un
+chemin jusqu’au bloc en alignant des sections de
+tuyau (voir Jeu original ci-dessus), puis éliminez-le.
+Utilisez la bombe Zonko pour détruire les murs de
+béton et les blocs qui n’ont que des tuyaux horizontaux.</translation>
+    </message>
+    <message>
+        <source>100 points for destroyed flashing block</source>
+        <translation>100 points pour le bloc clignotant détruit</translation>
     </message>
 </context>
 <context>
@@ -689,6 +661,18 @@
     <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Voulez-vous vraiment effacer la liste des meilleurs scores ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

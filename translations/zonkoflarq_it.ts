@@ -109,72 +109,8 @@
         <translation>Come si gioca - Gioco originale</translation>
     </message>
     <message>
-        <source>Throughout the game, blocks containing different</source>
-        <translation>Durante la partita, dall&apos;alto dello schermo cadono</translation>
-    </message>
-    <message>
-        <source>numbers of vertical or horizontal pipes fall from</source>
-        <translation>blocchi con un numero variabile di tubi verticali</translation>
-    </message>
-    <message>
-        <source>the top of the screen. When you line up three or</source>
-        <translation>o orizzontali. Quando allinei tre o più sezioni</translation>
-    </message>
-    <message>
-        <source>more pipe sections, a laser blast removes them</source>
-        <translation>di tubo, un colpo di laser le elimina dallo</translation>
-    </message>
-    <message>
-        <source>from the screen. If you remove all the pipe</source>
-        <translation>schermo. Se elimini tutte le sezioni di tubo di</translation>
-    </message>
-    <message>
-        <source>sections from a given block, it disappears and the</source>
-        <translation>un blocco, questo scompare e i blocchi sopra di</translation>
-    </message>
-    <message>
-        <source>blocks above it fall down to take its place.</source>
-        <translation>esso cadono giù a prenderne il posto.</translation>
-    </message>
-    <message>
-        <source>With the special Zonko Bomb, blocks already on</source>
-        <translation>Con la speciale bomba Zonko puoi distruggere</translation>
-    </message>
-    <message>
-        <source>the ground can be destroyed. The game is over</source>
-        <translation>anche i blocchi già a terra. La partita finisce</translation>
-    </message>
-    <message>
-        <source>when the game area is filled with blocks.</source>
-        <translation>quando l&apos;area di gioco è piena di blocchi.</translation>
-    </message>
-    <message>
         <source>Game Play - Puzzle game</source>
         <translation>Come si gioca - Gioco rompicapo</translation>
-    </message>
-    <message>
-        <source>You must remove the flashing block before the </source>
-        <translation>Devi eliminare il blocco lampeggiante prima che</translation>
-    </message>
-    <message>
-        <source>screen fills up. This is done by working your way</source>
-        <translation>lo schermo si riempia. Per farlo, apriti la strada</translation>
-    </message>
-    <message>
-        <source>down to the block by lining up pipe sections</source>
-        <translation>fino al blocco allineando sezioni di tubo (vedi</translation>
-    </message>
-    <message>
-        <source>(see Original Game above) and then eliminating</source>
-        <translation>Gioco originale qui sopra) e poi eliminalo.</translation>
-    </message>
-    <message>
-        <source>it. Use the Zonko Bomb to destroy concrete </source>
-        <translation>Usa la bomba Zonko per distruggere i muri di</translation>
-    </message>
-    <message>
-        <source>walls and blocks with horisontal pipes only.</source>
-        <translation>cemento e i blocchi con soli tubi orizzontali.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -199,10 +135,6 @@
     <message>
         <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
         <translation>50 + 75 + 100 punti per 3 blocchi distrutti insieme...</translation>
-    </message>
-    <message>
-        <source>1000 points for destroyed flashing block</source>
-        <translation>1000 punti per il blocco lampeggiante distrutto</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -246,7 +178,7 @@
     </message>
     <message>
         <source>Replay level (Arcade)</source>
-        <translation>Rigioca livello (Arcade)</translation>
+        <translation>Rigioca il livello (Arcade)</translation>
     </message>
     <message>
         <source>[R]</source>
@@ -319,6 +251,46 @@
     <message>
         <source>Game Pad</source>
         <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different
+numbers of vertical or horizontal pipes fall from
+the top of the screen. When you line up three or
+more pipe sections, a laser blast removes them
+from the screen. If you remove all the pipe
+sections from a given block, it disappears and the
+blocks above it fall down to take its place.
+With the special Zonko Bomb, blocks already on
+the ground can be destroyed. The game is over
+when the game area is filled with blocks.</source>
+        <translation>Durante la partita, dall&apos;alto dello schermo cadono
+blocchi con un numero variabile di tubi verticali
+o orizzontali. Quando allinei tre o più sezioni
+di tubo, un colpo di laser le elimina dallo
+schermo. Se elimini tutte le sezioni di tubo di
+un blocco, questo scompare e i blocchi sopra di
+esso cadono giù a prenderne il posto.
+Con la speciale bomba Zonko puoi distruggere
+anche i blocchi già a terra. La partita finisce
+quando l&apos;area di gioco è piena di blocchi.</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the 
+screen fills up. This is done by working your way
+down to the block by lining up pipe sections
+(see Original Game above) and then eliminating
+it. Use the Zonko Bomb to destroy concrete 
+walls and blocks with horisontal pipes only.</source>
+        <translation>Devi eliminare il blocco lampeggiante prima che
+lo schermo si riempia. Per farlo, apriti la strada
+fino al blocco allineando sezioni di tubo (vedi
+Gioco originale qui sopra) e poi eliminalo.
+Usa la bomba Zonko per distruggere i muri di
+cemento e i blocchi con soli tubi orizzontali.</translation>
+    </message>
+    <message>
+        <source>100 points for destroyed flashing block</source>
+        <translation>100 punti per il blocco lampeggiante distrutto</translation>
     </message>
 </context>
 <context>
@@ -625,7 +597,7 @@
     </message>
     <message>
         <source>&amp;Music</source>
-        <translation>M&amp;usica</translation>
+        <translation>&amp;Musica</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
@@ -689,6 +661,18 @@
     <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Vuoi davvero svuotare la lista dei record?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -857,7 +841,7 @@
     <message>
         <source>Score</source>
         <comment>second word of High Score</comment>
-        <translation>punti</translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>Next</source>
@@ -873,7 +857,7 @@
     </message>
     <message>
         <source>High</source>
-        <translation>Record</translation>
+        <translation>Miglior</translation>
     </message>
 </context>
 </TS>

@@ -109,72 +109,8 @@
         <translation>Spelverloop - Origineel spel</translation>
     </message>
     <message>
-        <source>Throughout the game, blocks containing different</source>
-        <translation>Tijdens het spel vallen er blokken met een wisselend</translation>
-    </message>
-    <message>
-        <source>numbers of vertical or horizontal pipes fall from</source>
-        <translation>aantal verticale of horizontale buizen van boven</translation>
-    </message>
-    <message>
-        <source>the top of the screen. When you line up three or</source>
-        <translation>in beeld. Als je drie of meer buisdelen op één lijn</translation>
-    </message>
-    <message>
-        <source>more pipe sections, a laser blast removes them</source>
-        <translation>zet, haalt een laserstraal ze van het scherm.</translation>
-    </message>
-    <message>
-        <source>from the screen. If you remove all the pipe</source>
-        <translation>Haal je alle buisdelen uit een blok weg, dan</translation>
-    </message>
-    <message>
-        <source>sections from a given block, it disappears and the</source>
-        <translation>verdwijnt het en zakken de blokken erboven naar</translation>
-    </message>
-    <message>
-        <source>blocks above it fall down to take its place.</source>
-        <translation>beneden om zijn plaats in te nemen.</translation>
-    </message>
-    <message>
-        <source>With the special Zonko Bomb, blocks already on</source>
-        <translation>Met de speciale Zonko-bom kun je ook blokken</translation>
-    </message>
-    <message>
-        <source>the ground can be destroyed. The game is over</source>
-        <translation>vernietigen die al op de bodem liggen. Het spel is</translation>
-    </message>
-    <message>
-        <source>when the game area is filled with blocks.</source>
-        <translation>afgelopen als het speelveld vol blokken ligt.</translation>
-    </message>
-    <message>
         <source>Game Play - Puzzle game</source>
         <translation>Spelverloop - Puzzelspel</translation>
-    </message>
-    <message>
-        <source>You must remove the flashing block before the </source>
-        <translation>Je moet het knipperende blok weghalen voordat het</translation>
-    </message>
-    <message>
-        <source>screen fills up. This is done by working your way</source>
-        <translation>scherm vol is. Dat doe je door je een weg naar het</translation>
-    </message>
-    <message>
-        <source>down to the block by lining up pipe sections</source>
-        <translation>blok te banen door buisdelen op één lijn te zetten</translation>
-    </message>
-    <message>
-        <source>(see Original Game above) and then eliminating</source>
-        <translation>(zie Origineel spel hierboven) en het blok dan</translation>
-    </message>
-    <message>
-        <source>it. Use the Zonko Bomb to destroy concrete </source>
-        <translation>weg te halen. Met de Zonko-bom vernietig je betonnen</translation>
-    </message>
-    <message>
-        <source>walls and blocks with horisontal pipes only.</source>
-        <translation>muren en blokken met alleen horizontale buizen.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -182,7 +118,7 @@
     </message>
     <message>
         <source>1 point per row you sink a block</source>
-        <translation>1 punt per rij die je een blok laat zakken</translation>
+        <translation>1 punt voor elke rij die je een blok laat zakken</translation>
     </message>
     <message>
         <source>5 points for destroyed pipe section</source>
@@ -199,10 +135,6 @@
     <message>
         <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
         <translation>50 + 75 + 100 punten voor 3 tegelijk vernietigde blokken ...</translation>
-    </message>
-    <message>
-        <source>1000 points for destroyed flashing block</source>
-        <translation>1000 punten voor het vernietigde knipperende blok</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -319,6 +251,46 @@
     <message>
         <source>Game Pad</source>
         <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different
+numbers of vertical or horizontal pipes fall from
+the top of the screen. When you line up three or
+more pipe sections, a laser blast removes them
+from the screen. If you remove all the pipe
+sections from a given block, it disappears and the
+blocks above it fall down to take its place.
+With the special Zonko Bomb, blocks already on
+the ground can be destroyed. The game is over
+when the game area is filled with blocks.</source>
+        <translation>Tijdens het spel vallen er blokken met een wisselend
+aantal verticale of horizontale buizen van boven
+in beeld. Als je drie of meer buisdelen op één lijn
+zet, haalt een laserstraal ze van het scherm.
+Haal je alle buisdelen uit een blok weg, dan
+verdwijnt het en zakken de blokken erboven naar
+beneden om zijn plaats in te nemen.
+Met de speciale Zonko-bom kun je ook blokken
+vernietigen die al op de bodem liggen. Het spel is
+afgelopen als het speelveld vol blokken ligt.</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the 
+screen fills up. This is done by working your way
+down to the block by lining up pipe sections
+(see Original Game above) and then eliminating
+it. Use the Zonko Bomb to destroy concrete 
+walls and blocks with horisontal pipes only.</source>
+        <translation>Je moet het knipperende blok weghalen voordat het
+scherm vol is. Dat doe je door je een weg naar het
+blok te banen door buisdelen op één lijn te zetten
+(zie Origineel spel hierboven) en het blok dan
+weg te halen. Met de Zonko-bom vernietig je betonnen
+muren en blokken met alleen horizontale buizen.</translation>
+    </message>
+    <message>
+        <source>100 points for destroyed flashing block</source>
+        <translation>100 punten voor het vernietigde knipperende blok</translation>
     </message>
 </context>
 <context>
@@ -565,7 +537,7 @@
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>A&amp;fsluiten</translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Highscores</source>
@@ -577,7 +549,7 @@
     </message>
     <message>
         <source>Start &amp;Level</source>
-        <translation>Start-&amp;level</translation>
+        <translation>Start&amp;level</translation>
     </message>
     <message>
         <source>Block &amp;Color</source>
@@ -625,7 +597,7 @@
     </message>
     <message>
         <source>&amp;Music</source>
-        <translation>M&amp;uziek</translation>
+        <translation>&amp;Muziek</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
@@ -689,6 +661,18 @@
     <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Weet je zeker dat je de lijst met topscores wilt wissen?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -861,7 +845,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Volgend</translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Score</source>

@@ -109,72 +109,8 @@
         <translation>Zasady gry - Gra klasyczna</translation>
     </message>
     <message>
-        <source>Throughout the game, blocks containing different</source>
-        <translation>Przez całą grę z góry ekranu spadają klocki</translation>
-    </message>
-    <message>
-        <source>numbers of vertical or horizontal pipes fall from</source>
-        <translation>z różną liczbą pionowych lub poziomych rur.</translation>
-    </message>
-    <message>
-        <source>the top of the screen. When you line up three or</source>
-        <translation>Gdy ułożysz w linii trzy lub więcej odcinków</translation>
-    </message>
-    <message>
-        <source>more pipe sections, a laser blast removes them</source>
-        <translation>rury, strzał lasera usunie je z ekranu. Gdy</translation>
-    </message>
-    <message>
-        <source>from the screen. If you remove all the pipe</source>
-        <translation>usuniesz wszystkie odcinki rur z danego klocka,</translation>
-    </message>
-    <message>
-        <source>sections from a given block, it disappears and the</source>
-        <translation>klocek znika, a klocki nad nim spadają w dół</translation>
-    </message>
-    <message>
-        <source>blocks above it fall down to take its place.</source>
-        <translation>i zajmują jego miejsce.</translation>
-    </message>
-    <message>
-        <source>With the special Zonko Bomb, blocks already on</source>
-        <translation>Specjalną bombą Zonko możesz zniszczyć klocki,</translation>
-    </message>
-    <message>
-        <source>the ground can be destroyed. The game is over</source>
-        <translation>które już leżą na dnie. Gra kończy się, gdy</translation>
-    </message>
-    <message>
-        <source>when the game area is filled with blocks.</source>
-        <translation>pole gry zapełni się klockami.</translation>
-    </message>
-    <message>
         <source>Game Play - Puzzle game</source>
         <translation>Zasady gry - Gra logiczna</translation>
-    </message>
-    <message>
-        <source>You must remove the flashing block before the </source>
-        <translation>Musisz usunąć migający klocek, zanim ekran się</translation>
-    </message>
-    <message>
-        <source>screen fills up. This is done by working your way</source>
-        <translation>zapełni. W tym celu przebij się w dół do klocka,</translation>
-    </message>
-    <message>
-        <source>down to the block by lining up pipe sections</source>
-        <translation>układając w linii odcinki rur (zob. Gra klasyczna</translation>
-    </message>
-    <message>
-        <source>(see Original Game above) and then eliminating</source>
-        <translation>powyżej), a potem go usuń. Bomba Zonko niszczy</translation>
-    </message>
-    <message>
-        <source>it. Use the Zonko Bomb to destroy concrete </source>
-        <translation>betonowe ściany i klocki, które mają tylko</translation>
-    </message>
-    <message>
-        <source>walls and blocks with horisontal pipes only.</source>
-        <translation>poziome rury.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -199,10 +135,6 @@
     <message>
         <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
         <translation>50 + 75 + 100 punktów za 3 klocki zniszczone naraz...</translation>
-    </message>
-    <message>
-        <source>1000 points for destroyed flashing block</source>
-        <translation>1000 punktów za zniszczenie migającego klocka</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -320,6 +252,46 @@
         <source>Game Pad</source>
         <translation>Gamepad</translation>
     </message>
+    <message>
+        <source>Throughout the game, blocks containing different
+numbers of vertical or horizontal pipes fall from
+the top of the screen. When you line up three or
+more pipe sections, a laser blast removes them
+from the screen. If you remove all the pipe
+sections from a given block, it disappears and the
+blocks above it fall down to take its place.
+With the special Zonko Bomb, blocks already on
+the ground can be destroyed. The game is over
+when the game area is filled with blocks.</source>
+        <translation>Przez całą grę z góry ekranu spadają klocki
+z różną liczbą pionowych lub poziomych rur.
+Gdy ułożysz w linii trzy lub więcej odcinków
+rury, strzał lasera usunie je z ekranu. Gdy
+usuniesz wszystkie odcinki rur z danego klocka,
+klocek znika, a klocki nad nim spadają w dół
+i zajmują jego miejsce.
+Specjalną bombą Zonko możesz zniszczyć klocki,
+które już leżą na dnie. Gra kończy się, gdy
+pole gry zapełni się klockami.</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the 
+screen fills up. This is done by working your way
+down to the block by lining up pipe sections
+(see Original Game above) and then eliminating
+it. Use the Zonko Bomb to destroy concrete 
+walls and blocks with horisontal pipes only.</source>
+        <translation>Musisz usunąć migający klocek, zanim ekran się
+zapełni. W tym celu przebij się w dół do klocka,
+układając w linii odcinki rur (zob. Gra klasyczna
+powyżej), a potem go usuń. Bomba Zonko niszczy
+betonowe ściany i klocki, które mają tylko
+poziome rury.</translation>
+    </message>
+    <message>
+        <source>100 points for destroyed flashing block</source>
+        <translation>100 punktów za zniszczenie migającego klocka</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -337,11 +309,11 @@
     </message>
     <message>
         <source>Start Level</source>
-        <translation>Poz. start.</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>End Level</source>
-        <translation>Poz. końc.</translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Clear List</source>
@@ -637,7 +609,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Po&amp;moc</translation>
+        <translation>&amp;Pomoc</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -689,6 +661,18 @@
     <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Czy na pewno chcesz wyczyścić listę najlepszych wyników?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -109,72 +109,8 @@
         <translation>Como jogar - Jogo original</translation>
     </message>
     <message>
-        <source>Throughout the game, blocks containing different</source>
-        <translation>Durante todo o jogo, blocos com diferentes</translation>
-    </message>
-    <message>
-        <source>numbers of vertical or horizontal pipes fall from</source>
-        <translation>quantidades de canos verticais ou horizontais</translation>
-    </message>
-    <message>
-        <source>the top of the screen. When you line up three or</source>
-        <translation>caem do alto da tela. Quando você alinha três ou</translation>
-    </message>
-    <message>
-        <source>more pipe sections, a laser blast removes them</source>
-        <translation>mais trechos de cano, um disparo de laser os</translation>
-    </message>
-    <message>
-        <source>from the screen. If you remove all the pipe</source>
-        <translation>remove da tela. Se você remover todos os trechos</translation>
-    </message>
-    <message>
-        <source>sections from a given block, it disappears and the</source>
-        <translation>de cano de um bloco, ele some e os blocos acima</translation>
-    </message>
-    <message>
-        <source>blocks above it fall down to take its place.</source>
-        <translation>dele caem para ocupar o seu lugar.</translation>
-    </message>
-    <message>
-        <source>With the special Zonko Bomb, blocks already on</source>
-        <translation>Com a bomba Zonko especial, você pode destruir</translation>
-    </message>
-    <message>
-        <source>the ground can be destroyed. The game is over</source>
-        <translation>blocos que já estão no chão. O jogo acaba</translation>
-    </message>
-    <message>
-        <source>when the game area is filled with blocks.</source>
-        <translation>quando a área de jogo fica cheia de blocos.</translation>
-    </message>
-    <message>
         <source>Game Play - Puzzle game</source>
         <translation>Como jogar - Jogo quebra-cabeça</translation>
-    </message>
-    <message>
-        <source>You must remove the flashing block before the </source>
-        <translation>Você precisa remover o bloco que pisca antes que</translation>
-    </message>
-    <message>
-        <source>screen fills up. This is done by working your way</source>
-        <translation>a tela se encha. Para isso, abra caminho até o</translation>
-    </message>
-    <message>
-        <source>down to the block by lining up pipe sections</source>
-        <translation>bloco alinhando trechos de cano (veja Jogo</translation>
-    </message>
-    <message>
-        <source>(see Original Game above) and then eliminating</source>
-        <translation>original acima) e depois elimine o bloco.</translation>
-    </message>
-    <message>
-        <source>it. Use the Zonko Bomb to destroy concrete </source>
-        <translation>Use a bomba Zonko para destruir paredes de</translation>
-    </message>
-    <message>
-        <source>walls and blocks with horisontal pipes only.</source>
-        <translation>concreto e blocos só com canos horizontais.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -182,7 +118,7 @@
     </message>
     <message>
         <source>1 point per row you sink a block</source>
-        <translation>1 ponto por linha que você faz um bloco descer</translation>
+        <translation>1 ponto por linha que você faz o bloco descer</translation>
     </message>
     <message>
         <source>5 points for destroyed pipe section</source>
@@ -199,10 +135,6 @@
     <message>
         <source>50 + 75 + 100  points for 3 simult. destroyed blocks ...</source>
         <translation>50 + 75 + 100 pontos por 3 blocos destruídos juntos...</translation>
-    </message>
-    <message>
-        <source>1000 points for destroyed flashing block</source>
-        <translation>1000 pontos por destruir o bloco que pisca</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -319,6 +251,46 @@
     <message>
         <source>Game Pad</source>
         <translation>Controle</translation>
+    </message>
+    <message>
+        <source>Throughout the game, blocks containing different
+numbers of vertical or horizontal pipes fall from
+the top of the screen. When you line up three or
+more pipe sections, a laser blast removes them
+from the screen. If you remove all the pipe
+sections from a given block, it disappears and the
+blocks above it fall down to take its place.
+With the special Zonko Bomb, blocks already on
+the ground can be destroyed. The game is over
+when the game area is filled with blocks.</source>
+        <translation>Durante todo o jogo, blocos com diferentes
+quantidades de canos verticais ou horizontais
+caem do alto da tela. Quando você alinha três ou
+mais trechos de cano, um disparo de laser os
+remove da tela. Se você remover todos os trechos
+de cano de um bloco, ele some e os blocos acima
+dele caem para ocupar o seu lugar.
+Com a bomba Zonko especial, você pode destruir
+blocos que já estão no chão. O jogo acaba
+quando a área de jogo fica cheia de blocos.</translation>
+    </message>
+    <message>
+        <source>You must remove the flashing block before the 
+screen fills up. This is done by working your way
+down to the block by lining up pipe sections
+(see Original Game above) and then eliminating
+it. Use the Zonko Bomb to destroy concrete 
+walls and blocks with horisontal pipes only.</source>
+        <translation>Você precisa remover o bloco que pisca antes que
+a tela se encha. Para isso, abra caminho até o
+bloco alinhando trechos de cano (veja Jogo
+original acima) e depois elimine o bloco.
+Use a bomba Zonko para destruir paredes de
+concreto e blocos só com canos horizontais.</translation>
+    </message>
+    <message>
+        <source>100 points for destroyed flashing block</source>
+        <translation>100 pontos por destruir o bloco que pisca</translation>
     </message>
 </context>
 <context>
@@ -601,7 +573,7 @@
     </message>
     <message>
         <source>&amp;Grey</source>
-        <translation>Ci&amp;nza</translation>
+        <translation>&amp;Cinza</translation>
     </message>
     <message>
         <source>&amp;Control</source>
@@ -625,7 +597,7 @@
     </message>
     <message>
         <source>&amp;Music</source>
-        <translation>M&amp;úsica</translation>
+        <translation>&amp;Música</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
@@ -637,7 +609,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Aj&amp;uda</translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -689,6 +661,18 @@
     <message>
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Tem certeza de que quer limpar a lista de recordes?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -857,7 +841,7 @@
     <message>
         <source>Score</source>
         <comment>second word of High Score</comment>
-        <translation>marca</translation>
+        <translation>resultado</translation>
     </message>
     <message>
         <source>Next</source>

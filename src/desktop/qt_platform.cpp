@@ -2,6 +2,7 @@
 
 #include "desktop/files/data_files.h"
 #include "desktop/free_heap.h"
+#include "desktop/message_boxes.h"
 #include "desktop/sound_on_demand.h"
 #include "desktop/widgets/accessible_roles.h"
 #include "desktop/widgets/qt_button.h"
@@ -17,7 +18,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -137,20 +137,14 @@ void QtPlatform::setClipboardText(const QString &text)
 
 bool QtPlatform::askYesNo(const QString &title, const QString &question)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Yes | QMessageBox::No,
-                    &m_window.widget());
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setTextFormat(Qt::PlainText);
-    const bool yes = box.exec() == QMessageBox::Yes;
+    const bool yes = makeQuestionBox(&m_window.widget(), title, question)->exec() == QMessageBox::Yes;
     m_window.reactivate();
     return yes;
 }
 
 void QtPlatform::showCriticalError(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, &m_window.widget());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    makeErrorBox(&m_window.widget(), title, message)->exec();
     m_window.reactivate();
 }
 

@@ -22,7 +22,7 @@ int width(const QString &text, const QString &english, int designedWidth, const 
 {
     if (text == english)
         return designedWidth;
-    return std::max(designedWidth, textWidth(text, font) + padding);
+    return std::max(designedWidth, textWidth(text, font) + padding + 2 * kSpareRoom);
 }
 
 int left(int designedLeft, int designedWidth, int width, platform::Alignment alignment)

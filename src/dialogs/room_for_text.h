@@ -13,10 +13,14 @@ namespace room_for_text {
 // Caption room a push button's frame takes, in pixels.
 constexpr int kButtonPadding = 12;
 
+// Room a text keeps free on each side inside its control (a button: inside
+// its frame), so that no letter touches an edge.
+constexpr int kSpareRoom = 2;
+
 // The width in pixels a control designed this wide needs for text: the
 // designed width for the English text itself, else the wider of the
-// designed width and the text with its padding. Access-key markers take no
-// room.
+// designed width and the text with its padding and spare room on both
+// sides. Access-key markers take no room.
 int width(const QString &text, const QString &english, int designedWidth, const QFont &font,
           int padding = 0);
 

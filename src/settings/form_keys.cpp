@@ -56,7 +56,8 @@ int keyButtonWidth(const Twips &px)
     for (int key = 1; key < 256; ++key) {
         const QString caption = key_caption::of(key);
         if (!caption.isEmpty())
-            width = std::max(width, platform::textExtent(caption, font).width() + room_for_text::kButtonPadding);
+            width = std::max(width, platform::textExtent(caption, font).width() + room_for_text::kButtonPadding
+                                        + 2 * room_for_text::kSpareRoom);
     }
     return width;
 }

@@ -8,54 +8,61 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
 using dialog_design::Twips;
 
-struct Line
+// A paragraph is one text to translate, its lines split where the page
+// breaks them; a translation keeps the number of lines and breaks them
+// where its language reads best. Lines are one pitch apart; a heading in
+// the middle of a page keeps a blank line above it.
+struct Paragraph
 {
     const char *text;
     bool heading;
-    int top; // twips
+    int firstRow;
 };
 
-// Text lines one pitch apart; a heading in the middle of a page keeps a
-// blank line above it.
 constexpr int kLeft = 120;
 constexpr int kPitch = 225;
 constexpr int kFirstTop = 60;
 constexpr int row(int n) { return kFirstTop + n * kPitch; }
 
-const Line kGamePlay[] = {
-    {QT_TRANSLATE_NOOP("Help", "Game Play - Original game"), true, row(0)},
-    {QT_TRANSLATE_NOOP("Help", "Throughout the game, blocks containing different"), false, row(1)},
-    {QT_TRANSLATE_NOOP("Help", "numbers of vertical or horizontal pipes fall from"), false, row(2)},
-    {QT_TRANSLATE_NOOP("Help", "the top of the screen. When you line up three or"), false, row(3)},
-    {QT_TRANSLATE_NOOP("Help", "more pipe sections, a laser blast removes them"), false, row(4)},
-    {QT_TRANSLATE_NOOP("Help", "from the screen. If you remove all the pipe"), false, row(5)},
-    {QT_TRANSLATE_NOOP("Help", "sections from a given block, it disappears and the"), false, row(6)},
-    {QT_TRANSLATE_NOOP("Help", "blocks above it fall down to take its place."), false, row(7)},
-    {QT_TRANSLATE_NOOP("Help", "With the special Zonko Bomb, blocks already on"), false, row(8)},
-    {QT_TRANSLATE_NOOP("Help", "the ground can be destroyed. The game is over"), false, row(9)},
-    {QT_TRANSLATE_NOOP("Help", "when the game area is filled with blocks."), false, row(10)},
-    {QT_TRANSLATE_NOOP("Help", "Game Play - Puzzle game"), true, row(12)},
-    {QT_TRANSLATE_NOOP("Help", "You must remove the flashing block before the "), false, row(13)},
-    {QT_TRANSLATE_NOOP("Help", "screen fills up. This is done by working your way"), false, row(14)},
-    {QT_TRANSLATE_NOOP("Help", "down to the block by lining up pipe sections"), false, row(15)},
-    {QT_TRANSLATE_NOOP("Help", "(see Original Game above) and then eliminating"), false, row(16)},
-    {QT_TRANSLATE_NOOP("Help", "it. Use the Zonko Bomb to destroy concrete "), false, row(17)},
-    {QT_TRANSLATE_NOOP("Help", "walls and blocks with horisontal pipes only."), false, row(18)},
+const Paragraph kGamePlay[] = {
+    {QT_TRANSLATE_NOOP("Help", "Game Play - Original game"), true, 0},
+    {QT_TRANSLATE_NOOP("Help", "Throughout the game, blocks containing different\n"
+                               "numbers of vertical or horizontal pipes fall from\n"
+                               "the top of the screen. When you line up three or\n"
+                               "more pipe sections, a laser blast removes them\n"
+                               "from the screen. If you remove all the pipe\n"
+                               "sections from a given block, it disappears and the\n"
+                               "blocks above it fall down to take its place.\n"
+                               "With the special Zonko Bomb, blocks already on\n"
+                               "the ground can be destroyed. The game is over\n"
+                               "when the game area is filled with blocks."),
+     false, 1},
+    {QT_TRANSLATE_NOOP("Help", "Game Play - Puzzle game"), true, 12},
+    {QT_TRANSLATE_NOOP("Help", "You must remove the flashing block before the \n"
+                               "screen fills up. This is done by working your way\n"
+                               "down to the block by lining up pipe sections\n"
+                               "(see Original Game above) and then eliminating\n"
+                               "it. Use the Zonko Bomb to destroy concrete \n"
+                               "walls and blocks with horisontal pipes only."),
+     false, 13},
 };
 
-const Line kScoring[] = {
-    {QT_TRANSLATE_NOOP("Help", "Scoring"), true, row(0)},
-    {QT_TRANSLATE_NOOP("Help", "1 point per row you sink a block"), false, row(1)},
-    {QT_TRANSLATE_NOOP("Help", "5 points for destroyed pipe section"), false, row(2)},
-    {QT_TRANSLATE_NOOP("Help", "50 points for 1 destroyed block "), false, row(3)},
-    {QT_TRANSLATE_NOOP("Help", "50 + 75 points for 2 simultaneously destroyed blocks"), false, row(4)},
-    {QT_TRANSLATE_NOOP("Help", "50 + 75 + 100  points for 3 simult. destroyed blocks ..."), false, row(5)},
-    {QT_TRANSLATE_NOOP("Help", "1000 points for destroyed flashing block"), false, row(6)},
+// Each line of the Scoring page is a whole of its own. The flashing block
+// pays the 100 the puzzle's rule adds on top of the block's own price.
+const Paragraph kScoring[] = {
+    {QT_TRANSLATE_NOOP("Help", "Scoring"), true, 0},
+    {QT_TRANSLATE_NOOP("Help", "1 point per row you sink a block"), false, 1},
+    {QT_TRANSLATE_NOOP("Help", "5 points for destroyed pipe section"), false, 2},
+    {QT_TRANSLATE_NOOP("Help", "50 points for 1 destroyed block "), false, 3},
+    {QT_TRANSLATE_NOOP("Help", "50 + 75 points for 2 simultaneously destroyed blocks"), false, 4},
+    {QT_TRANSLATE_NOOP("Help", "50 + 75 + 100  points for 3 simult. destroyed blocks ..."), false, 5},
+    {QT_TRANSLATE_NOOP("Help", "100 points for destroyed flashing block"), false, 6},
 };
 
 struct KeyRow
@@ -150,12 +157,22 @@ std::unique_ptr<HelpPage> makePage(platform::Platform &toolkit, const Twips &px,
     return page;
 }
 
-void addLine(platform::Platform &toolkit, const Twips &px, HelpPage &page, const char *text,
+void addLine(platform::Platform &toolkit, const Twips &px, HelpPage &page, const QString &text,
              bool heading, int left, int top)
 {
     page.lines.push_back(dialog_design::makeLabel(
-        toolkit, page.window->client(), px, QCoreApplication::translate("Help", text), left, top,
-        dialog_design::font(heading), heading ? dialog_design::kHeading : dialog_design::kText));
+        toolkit, page.window->client(), px, text, left, top, dialog_design::font(heading),
+        heading ? dialog_design::kHeading : dialog_design::kText));
+}
+
+void addParagraphs(platform::Platform &toolkit, const Twips &px, HelpPage &page,
+                   std::span<const Paragraph> paragraphs)
+{
+    for (const Paragraph &paragraph : paragraphs) {
+        const QStringList lines = QCoreApplication::translate("Help", paragraph.text).split(QLatin1Char('\n'));
+        for (qsizetype n = 0; n < lines.size(); ++n)
+            addLine(toolkit, px, page, lines[n], paragraph.heading, kLeft, row(paragraph.firstRow + int(n)));
+    }
 }
 
 // A line that would run under a button beside it widens its page, the
@@ -207,8 +224,7 @@ void FormVorn::CreateHelpPages()
     const Twips px(m_platform.twipsPerPixel());
 
     FormInstructions = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Game Play"), 4620);
-    for (const Line &line : kGamePlay)
-        addLine(m_platform, px, *FormInstructions, line.text, line.heading, kLeft, line.top);
+    addParagraphs(m_platform, px, *FormInstructions, kGamePlay);
     widenForLines(*FormInstructions, px);
     // Game Play is the first page: there is nothing before it.
     FormInstructions->CommandPrev->setEnabled(false);
@@ -217,29 +233,33 @@ void FormVorn::CreateHelpPages()
                               m_bPadSeen ? kPadPageHeight : 2040);
     FormKeyControl->keys = m_keyBindings;
     FormKeyControl->padRows = m_bPadSeen;
-    addLine(m_platform, px, *FormKeyControl, QT_TRANSLATE_NOOP("Help", "Key Control"), true, kLeft,
-            row(0));
+    addLine(m_platform, px, *FormKeyControl, QCoreApplication::translate("Help", "Key Control"), true,
+            kLeft, row(0));
     int n = 1;
     for (const KeyRow &keys : kKeys) {
-        addLine(m_platform, px, *FormKeyControl, keys.action, false, kLeft, row(n));
-        addLine(m_platform, px, *FormKeyControl, keys.key, false, kKeyColumn, row(n));
+        addLine(m_platform, px, *FormKeyControl, QCoreApplication::translate("Help", keys.action), false,
+                kLeft, row(n));
+        addLine(m_platform, px, *FormKeyControl, QCoreApplication::translate("Help", keys.key), false,
+                kKeyColumn, row(n));
         FormKeyControl->lines.back()->setText(keysInForce(keys, m_keyBindings));
         ++n;
     }
     if (m_bPadSeen) {
-        addLine(m_platform, px, *FormKeyControl, QT_TRANSLATE_NOOP("Help", "Game Pad"), true, kLeft, row(++n));
+        addLine(m_platform, px, *FormKeyControl, QCoreApplication::translate("Help", "Game Pad"), true, kLeft,
+                row(++n));
         for (const KeyRow &pad : kPadRows) {
             ++n;
-            addLine(m_platform, px, *FormKeyControl, pad.action, false, kLeft, row(n));
-            addLine(m_platform, px, *FormKeyControl, pad.key, false, kKeyColumn, row(n));
+            addLine(m_platform, px, *FormKeyControl, QCoreApplication::translate("Help", pad.action), false,
+                    kLeft, row(n));
+            addLine(m_platform, px, *FormKeyControl, QCoreApplication::translate("Help", pad.key), false,
+                    kKeyColumn, row(n));
         }
     }
     pushKeysRight(*FormKeyControl, px);
     widenForLines(*FormKeyControl, px);
 
     FormScoring = makePage(m_platform, px, QT_TRANSLATE_NOOP("Help", "Scoring"), 1815);
-    for (const Line &line : kScoring)
-        addLine(m_platform, px, *FormScoring, line.text, line.heading, kLeft, line.top);
+    addParagraphs(m_platform, px, *FormScoring, kScoring);
     widenForLines(*FormScoring, px);
     // Scoring is the last page.
     FormScoring->CommandNext->setEnabled(false);

@@ -62,9 +62,11 @@ void FormVorn::CreateBrowserError()
         label->setFont(font);
         label->setTextColour(kText);
         label->setText(text);
-        // A label is never narrower than its text, so no instruction is cut off.
+        // A label is never narrower than its text and its room to spare, so
+        // no instruction is cut off or touches what follows.
         label->setGeometry(px(design.left), px(design.top),
-                           std::max(px(design.width), platform::textExtent(text, font).width()),
+                           std::max(px(design.width),
+                                    platform::textExtent(text, font).width() + room_for_text::kSpareRoom),
                            px(design.height));
         form.labels.push_back(std::move(label));
     }

@@ -1,3 +1,4 @@
+#include "desktop/message_boxes.h"
 #include "dialogs/room_for_text.h"
 #include "platform/input_codes.h"
 #include "settings/form_keys.h"
@@ -8,6 +9,7 @@
 #include "test_game.h"
 #include "web/browser_error_window.h"
 
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QSet>
@@ -168,10 +170,16 @@ QString describe(const platform::Label &label)
 }
 
 // Every text on a surface fits the control it is in and the surface, and
-// no text runs into another or under a button.
-void checkSurface(HeadlessPlatform &platform, const platform::Surface &surface, const QString &where,
-                  bool english)
+// no text runs into another or under a button. Names every text that does
+// not, so that one run shows all of a language's faults.
+QStringList misfits(HeadlessPlatform &platform, const platform::Surface &surface, const QString &where,
+                    bool english)
 {
+    QStringList found;
+    const auto expect = [&](bool holds, const QString &fault) {
+        if (!holds)
+            found << where + QStringLiteral(": ") + fault;
+    };
     const auto labels = platform.controlsOn<platform::Label>(surface);
     const auto buttons = platform.controlsOn<platform::Button>(surface);
     std::vector<std::pair<const platform::Label *, QRect>> inks;
@@ -179,38 +187,40 @@ void checkSurface(HeadlessPlatform &platform, const platform::Surface &surface, 
         if (label->text().isEmpty() || !label->isVisible())
             continue;
         const QRect ink = inkOf(*label);
-        QVERIFY2(ink.width() <= label->width() || label->autoSize(),
-                 qPrintable(where + QStringLiteral(": too wide: ") + describe(*label)));
+        // Room to spare on the side the text is not aligned to; a centred
+        // text on both. An auto-sized label is as wide as its text.
+        const int spare = room_for_text::kSpareRoom * (label->alignment() == platform::Alignment::Centre ? 2 : 1);
+        expect(ink.width() + spare <= label->width() || label->autoSize(),
+               QStringLiteral("no room to spare: ") + describe(*label));
+        expect(ink.left() >= 0, QStringLiteral("beyond the left edge: ") + describe(*label));
+        expect(ink.right() < surface.width(), QStringLiteral("beyond the right edge: ") + describe(*label));
         // A wrapped label is as high as the lines it was designed for.
         const int lineSpacing = QFontMetrics(label->font()).lineSpacing();
         if (label->wordWrap())
-            QVERIFY2((ink.height() + lineSpacing / 2) / lineSpacing
-                         <= std::max(1, (label->height() + lineSpacing / 2) / lineSpacing),
-                     qPrintable(where + QStringLiteral(": wraps onto too many lines: ") + describe(*label)));
-        QVERIFY2(ink.right() < surface.width(),
-                 qPrintable(where + QStringLiteral(": beyond the right edge: ") + describe(*label)));
+            expect((ink.height() + lineSpacing / 2) / lineSpacing
+                       <= std::max(1, (label->height() + lineSpacing / 2) / lineSpacing),
+                   QStringLiteral("wraps onto too many lines: ") + describe(*label));
         for (const auto &[other, otherInk] : inks)
-            QVERIFY2(!overlaps(ink, otherInk),
-                     qPrintable(where + QStringLiteral(": ") + describe(*label)
-                                + QStringLiteral(" runs into ") + describe(*other)));
+            expect(!overlaps(ink, otherInk), describe(*label) + QStringLiteral(" runs into ") + describe(*other));
         for (const platform::Button *button : buttons)
-            QVERIFY2(!ink.intersects(QRect(button->left(), button->top(), button->width(), button->height())),
-                     qPrintable(where + QStringLiteral(": ") + describe(*label)
-                                + QStringLiteral(" runs under the button ") + button->caption()));
+            expect(!ink.intersects(QRect(button->left(), button->top(), button->width(), button->height())),
+                   describe(*label) + QStringLiteral(" runs under the button ") + button->caption());
         inks.emplace_back(label, ink);
     }
     for (const platform::Button *button : buttons) {
-        QVERIFY2(button->left() >= 0 && button->left() + button->width() <= surface.width(),
-                 qPrintable(where + QStringLiteral(": button beyond the edge: ") + button->caption()));
+        expect(button->left() >= 0 && button->left() + button->width() <= surface.width(),
+               QStringLiteral("button beyond the edge: ") + button->caption());
         // A caption in English keeps the design's button; a translated one
-        // has its frame's room besides.
+        // has its frame's room and room to spare on both sides besides.
         const QString caption = button->caption();
         if (english)
             continue;
         const int width = QFontMetrics(QFont()).horizontalAdvance(withoutMarks(caption));
-        QVERIFY2(width + room_for_text::kButtonPadding <= button->width() || caption == QLatin1String("OK"),
-                 qPrintable(where + QStringLiteral(": caption too wide for its button: ") + caption));
+        expect(width + room_for_text::kButtonPadding + 2 * room_for_text::kSpareRoom <= button->width()
+                   || caption == QLatin1String("OK"),
+               QStringLiteral("caption without room to spare in its button: ") + caption);
     }
+    return found;
 }
 
 void removeToolkitTranslators()
@@ -239,6 +249,8 @@ private slots:
     void textsFitTheirWindows_data();
     void textsFitTheirWindows();
     void toolkitButtonsAndHelpSpeakTheLanguage();
+    void messageBoxButtonsSpeakTheLanguageWithoutTheToolkits_data();
+    void messageBoxButtonsSpeakTheLanguageWithoutTheToolkits();
 };
 
 void TestTranslations::languageFromEnvironment_data()
@@ -411,18 +423,20 @@ void TestTranslations::textsFitTheirWindows()
     game->ShowScoring();
     game->ShowBrowserError(QStringLiteral("https://zonkoflarq.example.org/"));
     game->ShowKeys();
-    checkSurface(game.platform, game->FormKeys->window->client(), QStringLiteral("Keys"), english);
-    checkSurface(game.platform, *game->PictureStatusBar, QStringLiteral("status bar"), english);
-    checkSurface(game.platform, game->FormAbout->window->client(), QStringLiteral("About"), english);
-    checkSurface(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english);
-    checkSurface(game.platform, game->FormKeyControl->window->client(), QStringLiteral("Key Control"), english);
-    checkSurface(game.platform, game->FormScoring->window->client(), QStringLiteral("Scoring"), english);
-    checkSurface(game.platform, game->LoadedFormTopTen().window->client(), QStringLiteral("high scores"), english);
-    checkSurface(game.platform, game->FormBrError->window->client(), QStringLiteral("browser error"), english);
+    QStringList found =
+        misfits(game.platform, game->FormKeys->window->client(), QStringLiteral("Keys"), english)
+        + misfits(game.platform, *game->PictureStatusBar, QStringLiteral("status bar"), english)
+        + misfits(game.platform, game->FormAbout->window->client(), QStringLiteral("About"), english)
+        + misfits(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english)
+        + misfits(game.platform, game->FormKeyControl->window->client(), QStringLiteral("Key Control"), english)
+        + misfits(game.platform, game->FormScoring->window->client(), QStringLiteral("Scoring"), english)
+        + misfits(game.platform, game->LoadedFormTopTen().window->client(), QStringLiteral("high scores"), english)
+        + misfits(game.platform, game->FormBrError->window->client(), QStringLiteral("browser error"), english);
     // With a pad's buttons below the keys.
     game.platform.pads().plugIn();
     game->ShowKeyControl();
-    checkSurface(game.platform, game->FormKeyControl->window->client(), QStringLiteral("Key Control, pad"), english);
+    found += misfits(game.platform, game->FormKeyControl->window->client(), QStringLiteral("Key Control, pad"), english);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 
     // The tagline and the link along the bottom of the main window.
     const int windowWidth = game.platform.window().client().width();
@@ -461,6 +475,36 @@ void TestTranslations::toolkitButtonsAndHelpSpeakTheLanguage()
     // English loads nothing.
     QVERIFY(shell::installTranslations(*QCoreApplication::instance(), QStringLiteral("en")));
     QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+}
+
+void TestTranslations::messageBoxButtonsSpeakTheLanguageWithoutTheToolkits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("en") << "en" << "&Yes" << "&No" << "OK";
+    QTest::newRow("de") << "de" << "&Ja" << "&Nein" << "OK";
+    QTest::newRow("es") << "es" << "&Sí" << "&No" << "Aceptar";
+    QTest::newRow("pl") << "pl" << "&Tak" << "&Nie" << "OK";
+}
+
+void TestTranslations::messageBoxButtonsSpeakTheLanguageWithoutTheToolkits()
+{
+    // Only the game's own translation is installed, as on a system without
+    // the toolkit's translations package.
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, ok);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded);
+    const auto question = platform::makeQuestionBox(nullptr, QStringLiteral("Zonko Flarq"), QStringLiteral("?"));
+    QCOMPARE(question->button(QMessageBox::Yes)->text(), yes);
+    QCOMPARE(question->button(QMessageBox::No)->text(), no);
+    QCOMPARE(question->defaultButton(), question->button(QMessageBox::Yes));
+    const auto error = platform::makeErrorBox(nullptr, QStringLiteral("Zonko Flarq"), QStringLiteral("!"));
+    QCOMPARE(error->button(QMessageBox::Ok)->text(), ok);
 }
 
 QTEST_MAIN(TestTranslations)
