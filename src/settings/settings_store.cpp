@@ -94,6 +94,17 @@ bool storedFlag(const FormVorn &game, bool FormVorn::*flag)
     return game.*flag;
 }
 
+// Unlocked puzzle levels only ever grow: another copy that unlocked more
+// since this one read the store keeps them.
+void keepHighestUnlockedLevel(FormVorn &game, const formats::StoreDocument &onDisk)
+{
+    const auto stored = readNumber<std::int16_t>(onDisk.value(kOptions, QStringLiteral("MaxLevelPuzzle")), 1, isLevel);
+    if (stored <= game.m_iMaxLevelPuzzle)
+        return;
+    game.m_iMaxLevelPuzzle = stored;
+    game.UpdateStartLevelMenu();
+}
+
 } // namespace
 
 void FormVorn::LoadSettings()
@@ -192,8 +203,11 @@ bool FormVorn::SaveSettings()
     option(QStringLiteral("InitMaximized"),
            storedtext::yesNo(window.isMaximized() && !window.isMinimized()));
 
-    const bool saved = store.saveMerging(
-        [this](const formats::StoreDocument &onDisk) { MergeStoredLists(onDisk); });
+    const bool saved = store.saveMerging([this, &store](const formats::StoreDocument &onDisk) {
+        keepHighestUnlockedLevel(*this, onDisk);
+        store.setValue(kOptions, QStringLiteral("MaxLevelPuzzle"), storedtext::number(m_iMaxLevelPuzzle));
+        MergeStoredLists(onDisk);
+    });
     if (!saved) {
         ReportFailedSave(store.saveError());
         return false;

@@ -52,6 +52,9 @@ private slots:
     void aGamePushedOutByTheOtherCopyAsksForNoName();
     void aClearedListIsWrittenAsCleared();
     void optionsAreTheSavingCopys();
+    void anOptionOnlyTheOtherCopyChangedSurvives();
+    void anUnlockedPuzzleLevelIsKept_data();
+    void anUnlockedPuzzleLevelIsKept();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -152,6 +155,62 @@ void TwoCopiesTest::optionsAreTheSavingCopys()
     b.game->SaveSettings();
     Copy reader(m_path);
     QCOMPARE(reader.game->m_iBlockColour, std::int16_t(5));
+}
+
+// Each copy writes only what it changed: A's colours and B's control
+// device both stay, whichever ends last, and a key this game does not know
+// (another version's option) is left as it was.
+void TwoCopiesTest::anOptionOnlyTheOtherCopyChangedSurvives()
+{
+    Copy a(m_path);
+    Copy b(m_path);
+    a.game->m_iBlockColour = 4;
+    a.game->ExitProgram();
+    {
+        platform::FileSettingsStore other(m_path);
+        other.load();
+        other.setValue(QStringLiteral("Keys"), QStringLiteral("Left"), QStringLiteral("A"));
+        QVERIFY(other.save());
+    }
+    b.game->m_iControl = 2;
+    b.game->ExitProgram();
+
+    Copy reader(m_path);
+    QCOMPARE(reader.game->m_iBlockColour, std::int16_t(4));
+    QCOMPARE(reader.game->m_iControl, 2);
+    QCOMPARE(reader.store.value(QStringLiteral("keys"), QStringLiteral("left")), QStringLiteral("A"));
+}
+
+void TwoCopiesTest::anUnlockedPuzzleLevelIsKept_data()
+{
+    QTest::addColumn<bool>("otherCopyEndsLater");
+    QTest::addColumn<bool>("crashed");
+    QTest::newRow("another copy ends later") << true << false;
+    QTest::newRow("the copy dies after the level") << false << true;
+    QTest::newRow("both, the other one ends later") << true << true;
+}
+
+// Completing level 5 unlocks level 6. Neither a copy started before it that
+// ends later, nor the copy dying without its shutdown, may lock it again.
+void TwoCopiesTest::anUnlockedPuzzleLevelIsKept()
+{
+    QFETCH(bool, otherCopyEndsLater);
+    QFETCH(bool, crashed);
+    auto a = std::make_unique<Copy>(m_path);
+    Copy b(m_path);
+    a->game.startPuzzleGame(5);
+    a->game.fillAndAnnounce();
+    a->game->CompleteLevel();
+    QCOMPARE(a->game->m_iMaxLevelPuzzle, std::int16_t(6));
+    if (!crashed)
+        a->game->ExitProgram();
+    a.reset();
+    if (otherCopyEndsLater) {
+        b.game->ExitProgram();
+        QCOMPARE(b.game->m_iMaxLevelPuzzle, std::int16_t(6));
+    }
+    Copy reader(m_path);
+    QCOMPARE(reader.game->m_iMaxLevelPuzzle, std::int16_t(6));
 }
 
 QTEST_MAIN(TwoCopiesTest)

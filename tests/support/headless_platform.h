@@ -126,7 +126,7 @@ public:
     bool saveMerging(const Merge &merge) override;
 
     // The file on disk, which another copy of the game may change between
-    // saves: each save merges it in, as the real store does.
+    // saves: each save writes its changes over it, as the real store does.
     QByteArray file;
     bool fileExists = false;
     bool writable = true;

@@ -80,13 +80,11 @@ QString FileSettingsStore::userStorePath()
 
 void FileSettingsStore::load()
 {
-    m_document = formats::StoreDocument();
     m_keptCopy.clear();
     m_keptBytes.reset();
     m_loaded = true;
     Reading reading = readFile();
-    if (reading.found == Found::OurStore)
-        m_document = std::move(reading.document);
+    takeRead(reading.found == Found::OurStore ? std::move(reading.document) : formats::StoreDocument());
     // Kept at once, so that even a run that never reaches its shutdown
     // leaves the user's file where it can be found.
     if (reading.found == Found::Damaged)
@@ -193,13 +191,15 @@ bool FileSettingsStore::saveMerging(const Merge &merge)
             return fail(m_path + QStringLiteral(": a damaged store cannot be kept aside"));
         break;
     case Found::OurStore:
-        if (merge)
-            merge(now.document);
+        takeOnDisk(now.document, merge);
         break;
     case Found::Nothing:
         break;
     }
-    return writeFile();
+    if (!writeFile())
+        return false;
+    takeSaved();
+    return true;
 }
 
 bool FileSettingsStore::writeFile()

@@ -300,7 +300,8 @@ void FileSettingsStoreTest::aSaveMergesWhatAnotherCopySaved()
         mine.setValue(QStringLiteral("Scores"), QStringLiteral("Name2"), *seen);
     }));
     QCOMPARE(seen, QStringLiteral("Bob"));
-    QCOMPARE(contents(m_path), QByteArray("[Options]\nSound=No\n\n[Scores]\nName2=Bob\n"));
+    // The other copy's key stays: this one never changed it.
+    QCOMPARE(contents(m_path), QByteArray("[Scores]\nName1=Bob\nName2=Bob\n\n[Options]\nSound=No\n"));
     QVERIFY(othersBeside(m_path).isEmpty()); // the lock is gone with the save
 }
 
