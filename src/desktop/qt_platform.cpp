@@ -63,7 +63,11 @@ private:
 
 QtPlatform::QtPlatform() : m_makeSoundEngine([] { return loadSoundModule(soundModuleCandidates()); })
 {
-    m_termination.onRequested = [this] { m_window.closing(); };
+    m_termination.onRequested = [this] {
+        if (m_window.onEndRequested)
+            m_window.onEndRequested();
+        m_window.closing();
+    };
     m_termination.onSaveRequested = [this] {
         if (m_window.onSessionSave)
             m_window.onSessionSave();

@@ -32,6 +32,8 @@ void SettingsStore::takeOnDisk(const formats::StoreDocument &onDisk, const Merge
         if (const std::optional<QString> text = m_document.value(spelled.first, spelled.second))
             mine.setValue(spelled.first, spelled.second, *text);
     }
+    // A key the store lacks gets this copy's value, changed or not.
+    mine.addMissing(m_document);
     m_document = std::move(mine);
     if (merge)
         merge(onDisk);

@@ -38,6 +38,11 @@ public:
     bool save() { return saveMerging({}); }
     // Why the last save failed: the path and the system's reason.
     const QString &saveError() const { return m_saveError; }
+    // A failure nobody was there to see when the game ended, kept for the
+    // next start; false when even that could not be kept.
+    virtual bool keepUnsavedNote(const QString &reason) = 0;
+    // The note the last run kept, taken away.
+    virtual std::optional<QString> takeUnsavedNote() = 0;
 
     std::optional<QString> value(const QString &section, const QString &key) const
     {
@@ -46,6 +51,13 @@ public:
     // A value counts as changed by this copy while it differs from the one
     // read (or last saved) here.
     void setValue(const QString &section, const QString &key, const QString &text);
+    // The game took an absent or unusable value as this one when it read
+    // the store: setting it again is no change of this copy's (a store
+    // without the key still gets it).
+    void readAs(const QString &section, const QString &key, const QString &text)
+    {
+        m_known.setValue(section, key, text);
+    }
 
 protected:
     // After a load: what was read is what this copy knows.

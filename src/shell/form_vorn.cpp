@@ -47,6 +47,7 @@ FormVorn::~FormVorn()
     window.onKeyDown = nullptr;
     window.onResize = nullptr;
     window.onClose = nullptr;
+    window.onEndRequested = nullptr;
     window.onSessionSave = nullptr;
     m_platform.audio().onMusicError = nullptr;
 }

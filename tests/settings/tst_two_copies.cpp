@@ -130,19 +130,26 @@ void TwoCopiesTest::aGamePushedOutByTheOtherCopyAsksForNoName()
     QCOMPARE(listOnDisk(m_path, 1).back(), std::make_pair(QStringLiteral("A0"), 1000));
 }
 
-// Clearing would be undone by the merge if the other copy's entries came back.
+// Clearing would be undone by the merge if the other copy's entries came
+// back; a game the other copy lists after the clear is not the clear's.
 void TwoCopiesTest::aClearedListIsWrittenAsCleared()
 {
     Copy a(m_path);
     QVERIFY(a.game.endRankingGame(500, QStringLiteral("Alice")));
     Copy b(m_path);
+    b.game.platform.clock = a.game.platform.clock.addSecs(60);
     b.game->ClearAllScores();
+    a.game.platform.clock = b.game.platform.clock.addSecs(5);
+    QVERIFY(a.game.endRankingGame(300, QStringLiteral("Ann")));
     b.game->SaveSettings();
-    QCOMPARE(listOnDisk(m_path, 1).front(), std::make_pair(QStringLiteral("Zonko Flarq"), 100));
+    const auto cleared = listOnDisk(m_path, 1);
+    QCOMPARE(cleared.front(), std::make_pair(QStringLiteral("Ann"), 300));
+    QCOMPARE(cleared[1], std::make_pair(QStringLiteral("Zonko Flarq"), 100));
+    QVERIFY(!holds(cleared, QStringLiteral("Alice"), 500));
     // The next save of the clearing copy merges again.
-    QVERIFY(a.game.endRankingGame(200, QStringLiteral("Ann")));
+    QVERIFY(a.game.endRankingGame(200, QStringLiteral("Abe")));
     b.game->SaveSettings();
-    QVERIFY(holds(listOnDisk(m_path, 1), QStringLiteral("Ann"), 200));
+    QVERIFY(holds(listOnDisk(m_path, 1), QStringLiteral("Abe"), 200));
 }
 
 void TwoCopiesTest::optionsAreTheSavingCopys()
