@@ -480,6 +480,38 @@
         <source>Are you sure you want to clear the high score list?</source>
         <translation>Tem certeza de que quer limpar a lista de recordes?</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Não foi possível salvar suas pontuações e opções: %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>Não foi possível salvar suas pontuações e opções quando o jogo foi fechado da última vez: %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>as configurações nunca foram lidas</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>há algo que não é um arquivo nesse lugar</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>outra cópia do jogo está com a trava das configurações</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>configurações danificadas não podem ser postas de lado</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>as configurações ficariam maiores do que o jogo consegue ler</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>o arquivo de trava não pode ser criado</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

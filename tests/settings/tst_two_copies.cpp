@@ -4,7 +4,10 @@
 
 #include <QtTest>
 
+#include <QTranslator>
+
 #include <algorithm>
+#include <sys/stat.h>
 
 // Two copies of the game on one store, each with the real file store: the
 // one that saves last must not take away what the other listed.
@@ -53,6 +56,10 @@ private slots:
     void aClearedListIsWrittenAsCleared();
     void optionsAreTheSavingCopys();
     void anOptionOnlyTheOtherCopyChangedSurvives();
+    void twoEqualGamesInOneSecondStayTwo();
+    void aRefusedSaveIsSaidInThePlayersLanguage();
+    void anOpenNameBoxFollowsItsEntry_data();
+    void anOpenNameBoxFollowsItsEntry();
     void anUnlockedPuzzleLevelIsKept_data();
     void anUnlockedPuzzleLevelIsKept();
 
@@ -186,6 +193,84 @@ void TwoCopiesTest::anOptionOnlyTheOtherCopyChangedSurvives()
     QCOMPARE(reader.game->m_iBlockColour, std::int16_t(4));
     QCOMPARE(reader.game->m_iControl, 2);
     QCOMPARE(reader.store.value(QStringLiteral("keys"), QStringLiteral("left")), QStringLiteral("A"));
+}
+
+// The box and the store's own reason, in German: a named pipe stands where
+// the store belongs.
+void TwoCopiesTest::aRefusedSaveIsSaidInThePlayersLanguage()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/zonkoflarq_de")));
+    QCoreApplication::installTranslator(&german);
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    Copy a(m_path);
+    a.game.endRankingGame(55, QStringLiteral("Anna"));
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(a.game.platform.messages.size(), std::size_t(1));
+    QCOMPARE(a.game.platform.messages.front().text,
+             QStringLiteral("Deine Punkte und Einstellungen konnten nicht gespeichert werden: %1: "
+                            "dort steht etwas anderes als eine Datei")
+                 .arg(m_path));
+}
+
+void TwoCopiesTest::twoEqualGamesInOneSecondStayTwo()
+{
+    Copy a(m_path);
+    Copy b(m_path);
+    QVERIFY(a.game.endRankingGame(55, QStringLiteral("Ann")));
+    QVERIFY(b.game.endRankingGame(55, QStringLiteral("Bob")));
+    a.game->SaveSettings();
+    const auto list = listOnDisk(m_path, 1);
+    QVERIFY(holds(list, QStringLiteral("Ann"), 55));
+    QVERIFY(holds(list, QStringLiteral("Bob"), 55));
+}
+
+// While B's name box is open, A lists better games and B saves for the
+// session: the window shows the merged list and the box its entry's row.
+void TwoCopiesTest::anOpenNameBoxFollowsItsEntry_data()
+{
+    QTest::addColumn<QList<int>>("othersGames");
+    QTest::addColumn<int>("rowAfter"); // 0: pushed out
+    QTest::newRow("moved down two rows") << QList<int>{500, 400} << 3;
+    QTest::newRow("pushed out") << QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009} << 0;
+}
+
+void TwoCopiesTest::anOpenNameBoxFollowsItsEntry()
+{
+    QFETCH(QList<int>, othersGames);
+    QFETCH(int, rowAfter);
+    Copy a(m_path);
+    Copy b(m_path);
+    QStringList shown;
+    bool boxShown = true;
+    int boxTop = 0;
+    int rowTop = 0;
+    b.game.platform.whileDialogOpen = [&](HeadlessDialog &) {
+        for (int score : othersGames)
+            QVERIFY(a.game.endRankingGame(score, QStringLiteral("A%1").arg(score)));
+        b.game->Form_SessionSave();
+        const TopTenWindow &window = b.game->LoadedFormTopTen();
+        for (const auto &label : window.LabelScore)
+            shown << label->text();
+        boxShown = window.TextInput->isVisible();
+        boxTop = window.TextInput->top();
+        if (rowAfter > 0)
+            rowTop = window.LabelName[std::size_t(rowAfter - 1)]->top();
+    };
+    b.game->m_lScore = 300;
+    b.game->gameOver();
+    QVERIFY(b.game.timer(&FormVorn::TimerGameOver).fire());
+
+    QCOMPARE(b.game->CurrentPosition, std::int16_t(0));
+    QStringList listed;
+    for (int p = 1; p <= 10; ++p)
+        listed << QString::number(b.game->m_HighScores[std::size_t(10 + p)].score);
+    QCOMPARE(shown, listed);
+    QCOMPARE(boxShown, rowAfter > 0);
+    if (rowAfter > 0)
+        QCOMPARE(boxTop, rowTop - 2);
 }
 
 void TwoCopiesTest::anUnlockedPuzzleLevelIsKept_data()
