@@ -3,13 +3,14 @@
 # language given (default: de fr) the main window with its Game menu open,
 # the three help pages, About and the high-score list, saved into
 # screenshots/languages/<lang>-<window>.png. The game runs on a private
-# Xvfb display with openbox, from the build in $BUILD (default: build).
+# Xvfb display (the first free one) with openbox, from the build in $BUILD (default: build).
 #   bash scripts/language-screenshots.sh [lang...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/processes.sh
+. scripts/lib/processes.sh
 BUILD=${BUILD:-build}
 OUT=$(realpath -m "${OUT:-screenshots/languages}")
-DISPLAY_NUMBER=${DISPLAY_NUMBER:-120}
 LANGS=("$@")
 [ ${#LANGS[@]} -eq 0 ] && LANGS=(de fr)
 mkdir -p "$OUT"
@@ -27,20 +28,10 @@ declare -A SCORES_KEY=([en]=h [de]=b [fr]=m [es]=r [it]=r [nl]=t [pl]=n [pt_BR]=
 declare -A HELP_KEY=([en]=h [de]=h [fr]=a [es]=a [it]=a [nl]=h [pl]=p [pt_BR]=a)
 
 CONFIG=$(mktemp -d)
-export DISPLAY=:$DISPLAY_NUMBER
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp &
-XVFB=$!
-GAME=
-cleanup() {
-  [ -n "$GAME" ] && kill "$GAME" 2>/dev/null || true
-  [ -n "${WM:-}" ] && kill "$WM" 2>/dev/null || true
-  kill "$XVFB" 2>/dev/null || true
-  rm -rf "$CONFIG"
-}
-trap cleanup EXIT
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-WM=$!
+cleanup() { rm -rf "$CONFIG"; }
+on_exit cleanup
+start_xvfb -screen 0 1280x1024x24
+start_bg openbox >/dev/null 2>&1
 sleep 1
 
 source scripts/lib/drive_game.sh
@@ -61,8 +52,8 @@ for lang in "${LANGS[@]}"; do
   mkdir -p "$CONFIG/ZonkoFlarq"
   printf '[Options]\nFirstTime=No\nMusic=No\nSound=No\n' >"$CONFIG/ZonkoFlarq/ZonkoFlarq.ini"
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang.UTF-8" XDG_CONFIG_HOME="$CONFIG" \
-    "./$BUILD/src/zonkoflarq" --seed 7 &
-  GAME=$!
+    start_bg "./$BUILD/src/zonkoflarq" --seed 7
+  GAME=$BG_PID
   MAIN=$(window_named "Zonko Flarq v")
   sleep 12 # the start-up screen plays out
   xdotool windowactivate --sync "$MAIN"
@@ -82,7 +73,7 @@ for lang in "${LANGS[@]}"; do
   close_dialog
   kill "$GAME"
   wait "$GAME" 2>/dev/null || true
-  GAME=
+  forget_bg "$GAME"
   rm -rf "${CONFIG:?}"/*
 done
 echo "screenshots in $OUT"

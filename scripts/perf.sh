@@ -25,7 +25,7 @@
 # Environment: PERF_RUNS (5), PERF_DEMO_WAIT (25 s), PERF_IDLE_SECONDS (10),
 # PERF_PLAY_SECONDS (60 per window size), PERF_SETTLE_SECONDS (3, after each
 # resize and game start before anything is measured), PERF_SEED (19, the key
-# sequence), PERF_BUILD_DIR (${TMPDIR:-/tmp}/zonkoflarq-perf-build),
+# sequence), PERF_BUILD_DIR (${XDG_CACHE_HOME:-~/.cache}/zonkoflarq/perf-build),
 # COMPARE_TITLE (text in the other program's main window title, default
 # "Tetrix"), COMPARE_START_KEYS (keys that start its game, default "alt+s").
 set -euo pipefail
@@ -51,7 +51,9 @@ IDLE_SECONDS=${PERF_IDLE_SECONDS:-10}
 PLAY_SECONDS=${PERF_PLAY_SECONDS:-60}
 SETTLE_SECONDS=${PERF_SETTLE_SECONDS:-3}
 SEED=${PERF_SEED:-19}
-BUILD_DIR=${PERF_BUILD_DIR:-${TMPDIR:-/tmp}/zonkoflarq-perf-build}
+# In the user's own cache, not under a name anyone could take first in the
+# shared temporary folder.
+BUILD_DIR=${PERF_BUILD_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zonkoflarq/perf-build}
 COMPARE_TITLE=${COMPARE_TITLE:-Tetrix}
 COMPARE_START_KEYS=${COMPARE_START_KEYS:-alt+s}
 

@@ -7,21 +7,17 @@ DESKTOP=$1
 OUT=$2
 BUILD=$3
 WORK=$(mktemp -d)
-PIDS=()
-finish() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$WORK"
-}
-trap finish EXIT
+# shellcheck source=scripts/lib/processes.sh
+. scripts/lib/processes.sh
+finish() { rm -rf "$WORK"; }
+on_exit finish
 X_DISPLAY=$DISPLAY
 TITLE="Zonko Flarq v1.03"
 
 source scripts/lib/drive_game.sh
 
 if [ "$DESKTOP" = openbox ]; then
-  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-  PIDS+=($!)
+  start_bg openbox --sm-disable >"$WORK/openbox.log" 2>&1
   sleep 1
   # The whole screen, frames and all.
   shot() { import -window root "$OUT/openbox-$1.png"; }
@@ -29,8 +25,8 @@ if [ "$DESKTOP" = openbox ]; then
   keys() { xdotool key --delay 80 "$@"; }
   await() { window_named "^$1" >/dev/null; }
   start_game() {
-    env PATH=/nonexistent "$PWD/$BUILD/src/zonkoflarq" --seed 7 &
-    GAME=$!
+    start_bg env PATH=/nonexistent "$PWD/$BUILD/src/zonkoflarq" --seed 7
+    GAME=$BG_PID
   }
 else
   # The headless back end first: the start-up screen, taken by weston itself.
@@ -38,12 +34,12 @@ else
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=zonko-shots
   unset DISPLAY
-  weston --backend=headless-backend.so --use-pixman --debug --socket="$WAYLAND_DISPLAY" \
-    --idle-time=0 --width=1024 --height=768 >"$WORK/weston-headless.log" 2>&1 &
-  WESTON=$!
+  start_bg weston --backend=headless-backend.so --use-pixman --debug --socket="$WAYLAND_DISPLAY" \
+    --idle-time=0 --width=1024 --height=768 >"$WORK/weston-headless.log" 2>&1
+  WESTON=$BG_PID
   sleep 1
-  QT_QPA_PLATFORM=wayland "$PWD/$BUILD/src/zonkoflarq" --seed 7 &
-  HEADLESS_GAME=$!
+  start_bg env QT_QPA_PLATFORM=wayland "$PWD/$BUILD/src/zonkoflarq" --seed 7
+  HEADLESS_GAME=$BG_PID
   sleep 6
   (cd "$WORK" && weston-screenshooter >/dev/null 2>&1) || true
   if shot_file=$(ls "$WORK"/wayland-screenshot*.png 2>/dev/null | head -1) && [ -n "$shot_file" ]; then
@@ -53,11 +49,12 @@ else
   fi
   kill "$HEADLESS_GAME" "$WESTON" 2>/dev/null || true
   wait "$HEADLESS_GAME" "$WESTON" 2>/dev/null || true
+  forget_bg "$HEADLESS_GAME"
+  forget_bg "$WESTON"
 
   # Then weston inside the Xvfb, whose window gets the keys and the pictures.
-  DISPLAY=$X_DISPLAY weston --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
-    --width=1024 --height=768 >"$WORK/weston.log" 2>&1 &
-  PIDS+=($!)
+  start_bg env DISPLAY="$X_DISPLAY" weston --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+    --width=1024 --height=768 >"$WORK/weston.log" 2>&1
   sleep 2
   WESTON_WINDOW=$(DISPLAY=$X_DISPLAY xwininfo -root -children |
     sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -1)
@@ -85,14 +82,13 @@ else
     return 1
   }
   start_game() {
-    env PATH=/nonexistent QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-      "$PWD/$BUILD/src/zonkoflarq" --seed 7 2>"$WORK/protocol.log" &
-    GAME=$!
+    start_bg env PATH=/nonexistent QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+      "$PWD/$BUILD/src/zonkoflarq" --seed 7 2>"$WORK/protocol.log"
+    GAME=$BG_PID
   }
 fi
 
 start_game
-PIDS+=("$GAME")
 await "Zonko Flarq"
 sleep 0.5
 shot splash
@@ -152,3 +148,4 @@ sleep 0.5
 shot paused
 kill "$GAME"
 wait "$GAME" 2>/dev/null || true
+forget_bg "$GAME"

@@ -17,6 +17,8 @@
 # on weston's headless back end, taken by its screenshooter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/processes.sh
+. scripts/lib/processes.sh
 OUT=screenshots
 DESKTOP=bare
 while [ $# -gt 0 ]; do
@@ -41,7 +43,8 @@ fi
 # A settings store of its own: no first-run help page, the player's own
 # options untouched.
 CONFIG=$(mktemp -d)
-trap 'rm -rf "$CONFIG"' EXIT
+cleanup() { rm -rf "$CONFIG"; }
+on_exit cleanup
 mkdir -p "$CONFIG/ZonkoFlarq"
 printf '[Options]\nFirstTime=No\nMusic=No\n' >"$CONFIG/ZonkoFlarq/ZonkoFlarq.ini"
 
@@ -56,14 +59,15 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env XDG_CONFIG_HOME="$CONFIG" bash -s "$
 set -euo pipefail
 OUT=$1
 BUILD=$2
+. scripts/lib/processes.sh
 
 shot() { import -window "$WINDOW" "$OUT/$1.png"; }
 keys() { xdotool key --window "$WINDOW" "$@"; }
 source scripts/lib/drive_game.sh
 
 # The original game at two sizes.
-"./$BUILD/src/zonkoflarq" --seed 7 &
-GAME=$!
+start_bg "./$BUILD/src/zonkoflarq" --seed 7
+GAME=$BG_PID
 WINDOW=$(window_named "Zonko Flarq v")
 sleep 2
 shot start-up
@@ -83,11 +87,12 @@ sleep 0.5
 shot paused
 kill "$GAME"
 wait "$GAME" || true
+forget_bg "$GAME"
 
 # The puzzle game, chosen with Alt and the access keys after the start-up
 # screen has played out.
-"./$BUILD/src/zonkoflarq" --seed 7 &
-GAME=$!
+start_bg "./$BUILD/src/zonkoflarq" --seed 7
+GAME=$BG_PID
 WINDOW=$(window_named "Zonko Flarq v")
 sleep 12
 xdotool key --window "$WINDOW" alt+g p Return
@@ -115,5 +120,6 @@ sleep 2.5
 shot puzzle-level-2
 kill "$GAME"
 wait "$GAME" || true
+forget_bg "$GAME"
 PLAY
 echo "screenshots in $OUT"

@@ -10,6 +10,8 @@
 # <saves> saves by two copies, <n> failing saves, <failures> failures
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/processes.sh
+. scripts/lib/processes.sh
 
 SHORT=0
 if [[ ${1:-} == --short ]]; then
@@ -33,15 +35,13 @@ export QT_QPA_PLATFORM=offscreen
 # Nothing here may touch the player's own settings or scores.
 SCRATCH=$(mktemp -d)
 # The full-disk stage mounts a small tmpfs in here: never leave it behind.
-# Under errexit a failing command in the trap would end the script with its
-# own status (grep finding no mount is one): the run's status is kept.
+# It runs after every background program has been stopped, and the run's
+# status is kept (processes.sh ends with it).
 cleanup() {
-  local status=$?
   { findmnt -rn -o TARGET | grep "^$SCRATCH/" | sort -r | xargs -r umount; } 2>/dev/null || true
   rm -rf "$SCRATCH" || true
-  exit "$status"
 }
-trap cleanup EXIT
+on_exit cleanup
 export XDG_CONFIG_HOME=$SCRATCH/config XDG_DATA_HOME=$SCRATCH/data XDG_RUNTIME_DIR=$SCRATCH/run
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -157,8 +157,8 @@ run_kill_loop() {
   fi
   for ((round = 1; round <= rounds; ++round)); do
     : >"$SCRATCH/save.out"
-    "$saver" --loop >"$SCRATCH/save.out" 2>"$SCRATCH/save.err" &
-    pid=$!
+    start_bg "$saver" --loop >"$SCRATCH/save.out" 2>"$SCRATCH/save.err"
+    pid=$BG_PID
     # The random moment counts from its first save on.
     while [[ ! -s $SCRATCH/save.out ]] && kill -0 "$pid" 2>/dev/null; do
       sleep 0.002
@@ -168,6 +168,7 @@ run_kill_loop() {
     status=0
     # (braces: no "Killed" notice from the shell)
     { wait "$pid"; } 2>/dev/null || status=$?
+    forget_bg "$pid"
     kills=$((kills + 1))
     if [[ $status -ne 137 ]]; then
       echo "kills: round $round: the saver ended by itself with status $status" >&2
@@ -199,14 +200,21 @@ run_kill_loop() {
 # better games pushed it out.
 run_copies() {
   local wanted=$1 tool=$BUILD_DIR/tests/stress_copies dir=$SCRATCH/copies
-  local round=0 copy_kills=0 status=0 out saved pid_a=0 pid_b=0 victim
+  local round=0 copy_kills=0 status=0 out saved victim
   rm -rf "$XDG_CONFIG_HOME/ZonkoFlarq" "$dir"
   mkdir -p "$dir"
   start_copy() { # letter -> pid
     round=$((round + 1))
-    "$tool" --play "$1$round" 100000 "$((RANDOM * 32768 + RANDOM))" "$dir/$1.log" \
-      2>>"$dir/$1.err" &
-    echo $! >"$dir/$1.pid"
+    start_bg "$tool" --play "$1$round" 100000 "$((RANDOM * 32768 + RANDOM))" "$dir/$1.log" \
+      2>>"$dir/$1.err"
+    echo "$BG_PID" >"$dir/$1.pid"
+  }
+  end_copy() { # letter
+    local pid
+    pid=$(cat "$dir/$1.pid")
+    kill -KILL "$pid" 2>/dev/null || true
+    { wait "$pid"; } 2>/dev/null || true
+    forget_bg "$pid"
   }
   saves_so_far() { cat "$dir"/*.log 2>/dev/null | grep -c '^save$' || true; }
   start_copy A; start_copy B
@@ -219,21 +227,20 @@ run_copies() {
         echo "copies: copy $letter ended by itself" >&2
         tail -n 5 "$dir/$letter.err" >&2
         failures=$((failures + 1))
+        end_copy "$letter"
         start_copy "$letter"
       fi
     done
     # Now and then one of them dies mid-game and starts again.
     if ((RANDOM % 3 == 0)); then
       victim=$([[ $((RANDOM % 2)) -eq 0 ]] && echo A || echo B)
-      kill -KILL "$(cat "$dir/$victim.pid")" 2>/dev/null || true
-      { wait "$(cat "$dir/$victim.pid")"; } 2>/dev/null || true
+      end_copy "$victim"
       copy_kills=$((copy_kills + 1))
       start_copy "$victim"
     fi
   done
   for letter in A B; do
-    kill -KILL "$(cat "$dir/$letter.pid")" 2>/dev/null || true
-    { wait "$(cat "$dir/$letter.pid")"; } 2>/dev/null || true
+    end_copy "$letter"
   done
   out=$("$tool" --check "$dir/A.log" "$dir/B.log" 2>"$dir/check.err") || status=$?
   head -n 20 "$dir/check.err" >&2

@@ -674,6 +674,38 @@ und Blöcke, die nur waagerechte Rohre haben.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Deine Punkte und Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>Deine Punkte und Einstellungen konnten beim letzten Beenden des Spiels nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>der Speicher wurde nie gelesen</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>dort steht etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>eine andere Kopie des Spiels hält die Sperre des Speichers</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>ein beschädigter Speicher kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>der Speicher würde größer, als das Spiel lesen kann</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>die Sperrdatei kann nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -708,13 +740,6 @@ und Blöcke, die nur waagerechte Rohre haben.</translation>
     <message>
         <source>Level Completed</source>
         <translation>Level geschafft</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>Your scores and options could not be saved: %1</source>
-        <translation>Punkte und Optionen konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ de hormigón y bloques con solo tuberías horizontales.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>No se han podido guardar tus puntuaciones y opciones: %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>No se pudieron guardar tus puntuaciones y opciones la última vez que se cerró el juego: %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>los ajustes nunca se leyeron</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>ahí hay algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>otra copia del juego tiene el bloqueo de los ajustes</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>no se pueden apartar unos ajustes dañados</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>los ajustes serían más grandes de lo que el juego puede leer</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>no se puede crear el archivo de bloqueo</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -708,13 +740,6 @@ de hormigón y bloques con solo tuberías horizontales.</translation>
     <message>
         <source>Level Completed</source>
         <translation>Nivel superado</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>Your scores and options could not be saved: %1</source>
-        <translation>No se pudieron guardar las puntuaciones y opciones: %1</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ béton et les blocs qui n’ont que des tuyaux horizontaux.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Vos scores et options n’ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>Vos scores et options n’ont pas pu être enregistrés à la dernière fermeture du jeu : %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>les réglages n’ont jamais été lus</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>autre chose qu’un fichier se trouve à cet endroit</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>une autre copie du jeu détient le verrou des réglages</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>des réglages endommagés ne peuvent pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>les réglages dépasseraient la taille que le jeu sait lire</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>le fichier de verrou ne peut pas être créé</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -708,13 +740,6 @@ béton et les blocs qui n’ont que des tuyaux horizontaux.</translation>
     <message>
         <source>Level Completed</source>
         <translation>Niveau terminé</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>Your scores and options could not be saved: %1</source>
-        <translation>Vos scores et options n&apos;ont pas pu être enregistrés : %1</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ cemento e i blocchi con soli tubi orizzontali.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Non è stato possibile salvare punteggi e opzioni: %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>Non è stato possibile salvare punteggi e opzioni all’ultima chiusura del gioco: %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>le impostazioni non sono mai state lette</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>lì c’è qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>un’altra copia del gioco tiene il blocco delle impostazioni</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>impostazioni danneggiate non possono essere messe da parte</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>le impostazioni sarebbero più grandi di quanto il gioco sappia leggere</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>il file di blocco non può essere creato</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -708,13 +740,6 @@ cemento e i blocchi con soli tubi orizzontali.</translation>
     <message>
         <source>Level Completed</source>
         <translation>Livello completato</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>Your scores and options could not be saved: %1</source>
-        <translation>Impossibile salvare punteggi e opzioni: %1</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ muren en blokken met alleen horizontale buizen.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Je scores en opties konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>Je scores en opties konden niet worden opgeslagen toen het spel de vorige keer stopte: %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>de instellingen zijn nooit gelezen</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>daar staat iets anders dan een bestand</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>een ander exemplaar van het spel houdt de vergrendeling van de instellingen vast</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>beschadigde instellingen kunnen niet opzij worden gezet</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>de instellingen zouden groter worden dan het spel kan lezen</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>het vergrendelingsbestand kan niet worden gemaakt</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -708,13 +740,6 @@ muren en blokken met alleen horizontale buizen.</translation>
     <message>
         <source>Level Completed</source>
         <translation>Level voltooid</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>Your scores and options could not be saved: %1</source>
-        <translation>Scores en opties konden niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ poziome rury.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Nie udało się zapisać wyników i opcji: %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>Nie udało się zapisać wyników i opcji przy ostatnim zamknięciu gry: %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>ustawienia nigdy nie zostały wczytane</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>w tym miejscu jest coś innego niż plik</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>inna kopia gry trzyma blokadę ustawień</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>uszkodzonych ustawień nie da się odłożyć na bok</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>ustawienia byłyby większe, niż gra potrafi wczytać</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>nie można utworzyć pliku blokady</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -708,13 +740,6 @@ poziome rury.</translation>
     <message>
         <source>Level Completed</source>
         <translation>Poziom ukończony</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>Your scores and options could not be saved: %1</source>
-        <translation>Nie udało się zapisać wyników i opcji: %1</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ concreto e blocos só com canos horizontais.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your scores and options could not be saved: %1</source>
+        <translation>Não foi possível salvar suas pontuações e opções: %1</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved when the game ended last time: %1</source>
+        <translation>Não foi possível salvar suas pontuações e opções quando o jogo foi fechado da última vez: %1</translation>
+    </message>
+    <message>
+        <source>the store was never read</source>
+        <translation>as configurações nunca foram lidas</translation>
+    </message>
+    <message>
+        <source>something other than a file stands there</source>
+        <translation>há algo que não é um arquivo nesse lugar</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds the store&apos;s lock</source>
+        <translation>outra cópia do jogo está com a trava das configurações</translation>
+    </message>
+    <message>
+        <source>a damaged store cannot be kept aside</source>
+        <translation>configurações danificadas não podem ser postas de lado</translation>
+    </message>
+    <message>
+        <source>the store would be larger than the game can read</source>
+        <translation>as configurações ficariam maiores do que o jogo consegue ler</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>o arquivo de trava não pode ser criado</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -708,13 +740,6 @@ concreto e blocos só com canos horizontais.</translation>
     <message>
         <source>Level Completed</source>
         <translation>Fase concluída</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>Your scores and options could not be saved: %1</source>
-        <translation>Não foi possível salvar pontuações e opções: %1</translation>
     </message>
 </context>
 <context>

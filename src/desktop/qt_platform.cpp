@@ -65,7 +65,11 @@ private:
 QtPlatform::QtPlatform() : m_makeSoundEngine([] { return loadSoundModule(soundModuleCandidates()); })
 {
     installAccessibleRoles();
-    m_termination.onRequested = [this] { m_window.closing(); };
+    m_termination.onRequested = [this] {
+        if (m_window.onEndRequested)
+            m_window.onEndRequested();
+        m_window.closing();
+    };
     m_termination.onSaveRequested = [this] {
         if (m_window.onSessionSave)
             m_window.onSessionSave();

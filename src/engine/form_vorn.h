@@ -78,6 +78,9 @@ public:
     bool WindowKey(int keyCode);
     bool m_bLoaded = false; // Form_Load has read the store
     bool m_bEnded = false;  // the shutdown has run
+    // The system or the session ends the game: nobody may be there to
+    // answer a box.
+    bool m_bUnattendedEnd = false;
     std::unique_ptr<SplashWindow> FormSplash;
     std::unique_ptr<HelpPage> FormInstructions;
     std::unique_ptr<HelpPage> FormKeyControl;
@@ -358,6 +361,9 @@ public:
     bool m_bSaveFailureSaid = false;
     bool m_bSessionSaving = false; // saving for the session: no box may open
     QString m_sUnsavedAtEnd; // the failure to tell at the end of the shutdown
+    // A failed save said at the last end that nobody could see (a signal or
+    // the session ended the game) is said at the next start.
+    void SayUnsavedAtLastEnd();
     // The score server's host and the player's own address: read at
     // start-up and written back at shutdown, used for nothing else.
     QString WebServer;
@@ -384,9 +390,12 @@ public:
     void MergeStoredLists(const formats::StoreDocument &onDisk);
     highscores::List ListOf(std::int32_t mode) const;
     void SetList(std::int32_t mode, const highscores::List &list);
-    // A list cleared since the last save overwrites the stored one instead
-    // of being merged with it, per game mode.
-    std::array<bool, 2> m_aListCleared{};
+    // When a list was cleared, per game mode, until a save has written it
+    // cleared: only games listed after that come back from the store.
+    std::array<std::optional<double>, 2> m_aListCleared{};
+    // After a merge, an open high-score window shows the merged list, its
+    // name box on the pending entry's new row or closed when it fell off.
+    void FollowMergedList();
     // A finished game still waiting for its hand-over to the list is listed
     // at once, named "anon": a new game or the shutdown will not wait for it.
     void ListFinishedGameNow();

@@ -15,6 +15,9 @@ struct HighScoreEntry
     // Days since 30 December 1899, the time of day as the fraction.
     double date = 0;
     std::int32_t checksum = 0; // 0 while the name is still being typed
+    // Tells two games apart that ended alike in the same second; empty for
+    // the lists' own entries and games stored before games had one.
+    QString id = QString();
 };
 
 namespace highscores {

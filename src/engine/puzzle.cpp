@@ -219,8 +219,13 @@ void FormVorn::CompleteLevel()
     m_bDownLock = false;
 
     // The level after a completed one may be chosen to start from.
-    if (m_iMaxLevelPuzzle < nextLevel(m_iLevel))
+    const bool unlocked = m_iMaxLevelPuzzle < nextLevel(m_iLevel);
+    if (unlocked)
         m_iMaxLevelPuzzle = nextLevel(m_iLevel);
     UncheckStartLevels();
     UpdateStartLevelMenu();
+    // Written at once, in the pause between levels: a crash later in the
+    // run must not lock the level again.
+    if (unlocked)
+        SaveSettings();
 }

@@ -201,10 +201,8 @@ std::optional<StoreDocument> StoreDocument::parse(const QByteArray &bytes, QStri
             }
             // A section named twice is one section.
             current = document.findSection(name);
-            if (!current) {
-                document.m_sections.push_back({name, {}});
-                current = &document.m_sections.back();
-            }
+            if (!current)
+                current = &document.addSection(name);
             continue;
         }
 
@@ -269,10 +267,8 @@ void StoreDocument::setValue(const QString &section, const QString &key, const Q
         || key.front() == u';' || key.front() == u'#')
         return;
     Section *target = findSection(section);
-    if (!target) {
-        m_sections.push_back({section, {}});
-        target = &m_sections.back();
-    }
+    if (!target)
+        target = &addSection(section);
     auto &lines = target->lines;
     auto matches = [&key](const Line &line) { return !line.key.isEmpty() && sameName(line.key, key); };
     auto first = std::find_if(lines.begin(), lines.end(), matches);
@@ -285,12 +281,29 @@ void StoreDocument::setValue(const QString &section, const QString &key, const Q
     lines.erase(std::remove_if(std::next(first), lines.end(), matches), lines.end());
 }
 
+void StoreDocument::addMissing(const StoreDocument &other)
+{
+    for (const Section &section : other.m_sections) {
+        if (section.name.isEmpty())
+            continue;
+        for (const Line &line : section.lines) {
+            if (!line.key.isEmpty() && !value(section.name, line.key))
+                setValue(section.name, line.key, line.text);
+        }
+    }
+}
+
 StoreDocument::Section *StoreDocument::findSection(const QString &name)
 {
-    auto it = std::find_if(m_sections.begin(), m_sections.end(), [&name](const Section &s) {
-        return !s.name.isEmpty() && sameName(s.name, name);
-    });
-    return it == m_sections.end() ? nullptr : &*it;
+    const auto found = m_sectionIndex.constFind(name.toCaseFolded());
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
+}
+
+StoreDocument::Section &StoreDocument::addSection(const QString &name)
+{
+    m_sectionIndex.insert(name.toCaseFolded(), m_sections.size());
+    m_sections.push_back({name, {}});
+    return m_sections.back();
 }
 
 const StoreDocument::Section *StoreDocument::findSection(const QString &name) const

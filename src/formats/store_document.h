@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -40,6 +41,8 @@ public:
     void setValue(const QString &section, const QString &key, const QString &text);
 
     bool isEmpty() const { return m_sections.empty(); }
+    // Every value of other whose key this document lacks, added.
+    void addMissing(const StoreDocument &other);
 
     // No settings file of this game comes near this size.
     static constexpr qsizetype kMaxBytes = 1024 * 1024;
@@ -58,8 +61,12 @@ private:
 
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
+    Section &addSection(const QString &name);
 
     std::vector<Section> m_sections;
+    // Where each named section is, by its case-folded name: a store of
+    // many thousand sections is read in one pass, not one per section.
+    QHash<QString, std::size_t> m_sectionIndex;
 };
 
 } // namespace formats

@@ -49,6 +49,9 @@ public:
     std::function<void()> onResize;
     // Runs when the window is being closed, however that happens.
     std::function<void()> onClose;
+    // Runs before onClose when the system asks the program to end (a
+    // signal): nobody may be at the screen.
+    std::function<void()> onEndRequested;
     // Runs when the desktop session asks for the user's data before it
     // ends; the window stays open, as the session may yet be cancelled.
     std::function<void()> onSessionSave;

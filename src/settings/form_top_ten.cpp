@@ -198,14 +198,36 @@ void FormVorn::ShowTopTen(std::int16_t iGameMode)
     SaveName(); // a name typed but not yet stored, when the window was left without Enter
 }
 
+namespace {
+
+void putNameBoxOnRow(TopTenWindow &f, std::int16_t position)
+{
+    platform::TextBox &box = *f.TextInput;
+    const platform::Label &cell = *f.LabelName[std::size_t(position - 1)];
+    box.move(box.left(), cell.top() - kNameBoxRise);
+}
+
+} // namespace
+
+void FormVorn::FollowMergedList()
+{
+    if (!FormTopTen || !FormTopTen->window->isVisible())
+        return;
+    ShowTopTen(-1);
+    // A game that ten better ones pushed out has no row left to name.
+    if (CurrentPosition > 0)
+        putNameBoxOnRow(*FormTopTen, CurrentPosition);
+    else
+        FormTopTen->TextInput->hide();
+}
+
 void FormVorn::InputName()
 {
     if (CurrentPosition <= 0)
         return;
     TopTenWindow &f = LoadedFormTopTen();
     platform::TextBox &box = *f.TextInput;
-    const platform::Label &cell = *f.LabelName[std::size_t(CurrentPosition - 1)];
-    box.move(box.left(), cell.top() - kNameBoxRise);
+    putNameBoxOnRow(f, CurrentPosition);
     box.setText(QString());
     box.select(0, 0);
     box.show();

@@ -1,5 +1,6 @@
 #include "engine/form_vorn.h"
 #include "settings/clean_name.h"
+#include "settings/game_id.h"
 #include "settings/score_date.h"
 #include "settings/score_merge.h"
 #include "settings/stored_text.h"
@@ -70,6 +71,7 @@ highscores::List readList(const StoredScores &stored, std::int32_t mode)
         entry.startLevel = storedtext::wholeNumberOf<std::int16_t>(text("StartLevel")).value_or(1);
         entry.endLevel = storedtext::wholeNumberOf<std::int16_t>(text("EndLevel")).value_or(1);
         entry.date = scoredate::fromText(text("Date")).value_or(scoredate::kListDefault);
+        entry.id = highscores::storedGameId(text("Id"));
         const int slot = slotOf(mode, kept + 1);
         entry.checksum = storedtext::wholeNumberOf<std::int32_t>(text("ChkSum")).value_or(checksumOf(entry, slot));
         if (checksumOf(entry, slot) == entry.checksum)
@@ -134,23 +136,25 @@ void FormVorn::WriteHighScores()
         store.setValue(kScores, key("EndLevel", n), storedtext::number(entry.endLevel));
         store.setValue(kScores, key("Date", n), scoredate::toText(entry.date));
         store.setValue(kScores, key("ChkSum", n), storedtext::number(entry.checksum));
+        // Older copies of the game read a store with ids as they always did.
+        store.setValue(kScores, key("Id", n), entry.id);
     }
 }
 
 void FormVorn::MergeStoredLists(const formats::StoreDocument &onDisk)
 {
     for (std::int32_t mode : {0, 1}) {
-        // A list cleared since the last save is written as it is.
-        if (m_aListCleared[std::size_t(mode)])
-            continue;
         const highscores::List theirs = readList(
             [&onDisk](const QString &name) { return onDisk.value(kScores, name); }, mode);
         std::int16_t pending = mode == GameMode ? CurrentPosition : std::int16_t(0);
-        SetList(mode, highscores::mergeLists(ListOf(mode), theirs, pending));
+        // A list cleared since the last save takes back only the games the
+        // other copy listed after the clear.
+        SetList(mode, highscores::mergeLists(ListOf(mode), theirs, pending, m_aListCleared[std::size_t(mode)]));
         if (mode == GameMode)
             CurrentPosition = pending;
     }
     WriteHighScores();
+    FollowMergedList();
     // The other copy's best may now lead the list; a running game that has
     // passed it keeps showing its own score.
     if (BestListedScore() > m_lBestScore) {
@@ -180,7 +184,7 @@ void FormVorn::SaveScore()
         m_HighScores[std::size_t(slotOf(GameMode, q))] = m_HighScores[std::size_t(slotOf(GameMode, q - 1))];
     m_HighScores[std::size_t(slotOf(GameMode, p))] = {
         QString(), m_lFinishedScore, m_iFinishedStartLevel, m_iFinishedEndLevel,
-        scoredate::fromDateTime(m_platform.currentDateTime()), 0};
+        scoredate::fromDateTime(m_platform.currentDateTime()), 0, highscores::newGameId()};
     CurrentPosition = std::int16_t(p);
 }
 
@@ -211,7 +215,7 @@ void FormVorn::ClearAllScores()
         const int slot = slotOf(GameMode, p);
         m_HighScores[std::size_t(slot)] = listEntry(110 - 10 * p, slot);
     }
-    m_aListCleared[std::size_t(GameMode)] = true;
+    m_aListCleared[std::size_t(GameMode)] = scoredate::fromDateTime(m_platform.currentDateTime());
     m_lBestScore = BestListedScore();
     ShowFigure(*LabelHiScore, m_lBestScore);
 }

@@ -9,6 +9,8 @@ namespace highscores {
 
 namespace {
 
+constexpr double kOneSecond = 1.0 / (24 * 60 * 60);
+
 struct Placed
 {
     HighScoreEntry entry;
@@ -21,11 +23,14 @@ struct Placed
 
 bool sameGame(const HighScoreEntry &a, const HighScoreEntry &b)
 {
+    if (!a.id.isEmpty() && !b.id.isEmpty())
+        return a.id == b.id;
     return a.score == b.score && a.startLevel == b.startLevel && a.endLevel == b.endLevel
            && scoredate::toText(a.date) == scoredate::toText(b.date);
 }
 
-List mergeLists(const List &ours, const List &theirs, std::int16_t &pendingPosition)
+List mergeLists(const List &ours, const List &theirs, std::int16_t &pendingPosition,
+                std::optional<double> clearedAt)
 {
     std::vector<Placed> merged;
     merged.reserve(2 * kPositions);
@@ -33,6 +38,10 @@ List mergeLists(const List &ours, const List &theirs, std::int16_t &pendingPosit
         merged.push_back({ours[std::size_t(p)], true, false, pendingPosition == p + 1});
 
     for (const HighScoreEntry &their : theirs) {
+        // Stored dates keep whole seconds: a game of the second the list
+        // was cleared in stays.
+        if (clearedAt && their.date < *clearedAt - kOneSecond)
+            continue;
         const auto same = std::find_if(merged.begin(), merged.end(), [&](const Placed &placed) {
             return placed.ours && !placed.matched && sameGame(placed.entry, their);
         });

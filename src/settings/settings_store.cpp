@@ -97,6 +97,28 @@ bool storedFlag(const FormVorn &game, bool FormVorn::*flag)
     return game.*flag;
 }
 
+// An option as the store keeps it.
+QString storedText(const FormVorn &game, const StoredOption &stored)
+{
+    return std::visit(Overloaded{
+                          [&](bool FormVorn::*flag) { return storedtext::yesNo(storedFlag(game, flag)); },
+                          [&](QString FormVorn::*value) { return game.*value; },
+                          [&](auto FormVorn::*number) { return storedtext::number(game.*number); },
+                      },
+                      stored.member);
+}
+
+// Unlocked puzzle levels only ever grow: another copy that unlocked more
+// since this one read the store keeps them.
+void keepHighestUnlockedLevel(FormVorn &game, const formats::StoreDocument &onDisk)
+{
+    const auto stored = readNumber<std::int16_t>(onDisk.value(kOptions, QStringLiteral("MaxLevelPuzzle")), 1, isLevel);
+    if (stored <= game.m_iMaxLevelPuzzle)
+        return;
+    game.m_iMaxLevelPuzzle = stored;
+    game.UpdateStartLevelMenu();
+}
+
 } // namespace
 
 void FormVorn::LoadSettings()
@@ -108,6 +130,19 @@ void FormVorn::LoadSettings()
     PlaceMainWindow(window);
     m_bStartUp = true;
     StartNewTimer(0);
+    SayUnsavedAtLastEnd();
+}
+
+void FormVorn::SayUnsavedAtLastEnd()
+{
+    const std::optional<QString> reason = m_platform.settingsStore().takeUnsavedNote();
+    if (!reason)
+        return;
+    m_platform.showCriticalError(
+        ApplicationName(),
+        QCoreApplication::translate("Messages",
+                                    "Your scores and options could not be saved when the game ended last time: %1")
+            .arg(*reason));
 }
 
 FormVorn::StoredWindowSize FormVorn::ReadOptions()
@@ -136,6 +171,10 @@ FormVorn::StoredWindowSize FormVorn::ReadOptions()
                    },
                    stored.member);
     }
+    // A default this copy started with is not a change of its own: saving
+    // it leaves what another copy may have saved meanwhile.
+    for (const StoredOption &stored : kStoredOptions)
+        store.readAs(stored.section, QLatin1String(stored.key), storedText(*this, stored));
     CheckAudioDevice();
     m_keyBindings = storedkeys::read(store);
     m_bFirstTime = readFlag(option(QStringLiteral("FirstTime")), true);
@@ -174,15 +213,8 @@ bool FormVorn::SaveSettings()
     };
     // A run that got this far has had its first time.
     option(QStringLiteral("FirstTime"), storedtext::yesNo(false));
-    for (const StoredOption &stored : kStoredOptions) {
-        const QString text = std::visit(Overloaded{
-                                            [&](bool FormVorn::*flag) { return storedtext::yesNo(storedFlag(*this, flag)); },
-                                            [&](QString FormVorn::*value) { return this->*value; },
-                                            [&](auto FormVorn::*number) { return storedtext::number(this->*number); },
-                                        },
-                                        stored.member);
-        store.setValue(stored.section, QLatin1String(stored.key), text);
-    }
+    for (const StoredOption &stored : kStoredOptions)
+        store.setValue(stored.section, QLatin1String(stored.key), storedText(*this, stored));
     WriteHighScores();
     storedkeys::write(store, m_keyBindings);
 
@@ -197,8 +229,11 @@ bool FormVorn::SaveSettings()
     option(QStringLiteral("InitMaximized"),
            storedtext::yesNo(window.isMaximized() && !window.isMinimized()));
 
-    const bool saved = store.saveMerging(
-        [this](const formats::StoreDocument &onDisk) { MergeStoredLists(onDisk); });
+    const bool saved = store.saveMerging([this, &store](const formats::StoreDocument &onDisk) {
+        keepHighestUnlockedLevel(*this, onDisk);
+        store.setValue(kOptions, QStringLiteral("MaxLevelPuzzle"), storedtext::number(m_iMaxLevelPuzzle));
+        MergeStoredLists(onDisk);
+    });
     if (!saved) {
         ReportFailedSave(store.saveError());
         return false;
@@ -209,12 +244,19 @@ bool FormVorn::SaveSettings()
 
 void FormVorn::ReportFailedSave(const QString &reason)
 {
-    // Said once a run: the store logs every failure.
-    if (m_bSaveFailureSaid || m_bSessionSaving)
+    // Said once while the game runs (the store logs every failure), and
+    // again by the shutdown's save: whatever was listed since is lost too.
+    if (m_bSessionSaving || (m_bSaveFailureSaid && !m_bEnded))
         return;
     m_bSaveFailureSaid = true;
+    // Nobody answers a box when a signal or the session ended the game:
+    // the next start says it.
+    if (m_bEnded && m_bUnattendedEnd) {
+        m_platform.settingsStore().keepUnsavedNote(reason);
+        return;
+    }
     const QString message =
-        QCoreApplication::translate("Settings", "Your scores and options could not be saved: %1").arg(reason);
+        QCoreApplication::translate("Messages", "Your scores and options could not be saved: %1").arg(reason);
     // During the shutdown the box waits until nothing of the game runs.
     if (m_bEnded)
         m_sUnsavedAtEnd = message;

@@ -51,6 +51,7 @@ FormVorn::~FormVorn()
     window.onKeyDown = nullptr;
     window.onResize = nullptr;
     window.onClose = nullptr;
+    window.onEndRequested = nullptr;
     window.onSessionSave = nullptr;
     m_platform.audio().onMusicError = nullptr;
     if (platform::Gamepads *pads = m_platform.gamepads()) {

@@ -26,6 +26,8 @@ void FormVorn::Form_SessionSave()
     if (m_bEnded || !m_bLoaded)
         return;
     ListFinishedGameNow();
+    // A logout closes the window next, with nobody left to answer a box.
+    m_bUnattendedEnd = true;
     // A name still being typed stays in its box: its game is on disk as
     // "anon" already. No box may open while the session waits for the
     // answer, so a failure here is left for the next save to say.
@@ -44,6 +46,8 @@ void FormVorn::SaveEverything()
 
 void FormVorn::ExitProgram()
 {
+    // The player chose Exit: they are there to read a box.
+    m_bUnattendedEnd = false;
     Form_QueryUnload();
 }
 

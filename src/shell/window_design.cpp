@@ -120,6 +120,7 @@ void FormVorn::ConnectEvents()
     }
     window.onResize = [this] { Form_Resize(); };
     window.onClose = [this] { Form_QueryUnload(); };
+    window.onEndRequested = [this] { m_bUnattendedEnd = true; };
     window.onSessionSave = [this] { Form_SessionSave(); };
 
     PictureBg->onMouseDown = [this](int b, int s, int x, int y) { PictureBg_MouseDown(b, s, x, y); };

@@ -14,13 +14,14 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 source "$(dirname "$0")/desktop_common.sh"
+# Every program started here is stopped however the test ends, Ctrl+C too;
+# then the common clean-up removes the work folder.
+# shellcheck source=scripts/lib/processes.sh
+source "$(dirname "$0")/../../scripts/lib/processes.sh"
+on_exit finish
 
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" 2>"$WORK/xvfb.log" &
-PIDS+=($!)
-wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$WORK/display")"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
+start_xvfb -screen 0 1280x1024x24 2>"$WORK/xvfb.log" || fail "Xvfb did not start"
+start_bg openbox --sm-disable >"$WORK/openbox.log" 2>&1
 has_property() { xprop -id "$1" "$2" | grep -q "$3"; }
 wait_for 10 has_property "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" \
   _NET_SUPPORTING_WM_CHECK "window id" || fail "openbox did not start"
@@ -43,9 +44,8 @@ window_named() { xdotool search --onlyvisible --name "$1" | head -1 | grep .; }
 # The size the issue saw grow by the frame at every start: 452 x 575 pixels.
 write_store 6780 8625
 for run in 1 2 3 4; do
-  "$GAME" &
-  game=$!
-  PIDS+=("$game")
+  start_bg "$GAME"
+  game=$BG_PID
   wait_for 20 window_named "^$TITLE\$" || fail "run $run: the main window did not appear"
   id=$(window_named "^$TITLE\$")
   wait_for 10 has_property "$id" _NET_FRAME_EXTENTS = || fail "run $run: never framed"
@@ -94,7 +94,7 @@ for run in 1 2 3 4; do
     echo "F11 made the game full screen, Escape brought it back at $(outer_size "$id")"
   fi
   stop_game "$game"
-  PIDS=("${PIDS[@]/$game}")
+  forget_bg "$game"
   [ "$(stored InitWidth)x$(stored InitHeight)" = 6780x8625 ] ||
     fail "run $run: stored $(stored InitWidth) x $(stored InitHeight) twips, not 6780 x 8625"
 done

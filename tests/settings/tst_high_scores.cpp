@@ -78,6 +78,9 @@ private slots:
     void aSaveWhileClearingIsAskedKeepsTheNewGameValid();
     void aFailedSaveIsSaidOnceAndTheGamePlaysOn();
     void aSaveThatFailsAtShutdownIsSaidOnceTheGameHasStopped();
+    void aSaveFailingAgainAtTheEndIsSaidAgain();
+    void aSaveFailingAtAnUnattendedEndIsSaidAtTheNextStart_data();
+    void aSaveFailingAtAnUnattendedEndIsSaidAtTheNextStart();
 };
 
 void HighScoresTest::anEmptyStoreGivesBothListsTheirOwnEntries()
@@ -484,6 +487,53 @@ void HighScoresTest::aSaveThatFailsAtShutdownIsSaidOnceTheGameHasStopped()
     QVERIFY(game.platform.messages.front().text.startsWith(QStringLiteral("Your scores and options could not be saved: ")));
     QVERIFY(timersOff);
     QCOMPARE(game.platform.ends, 1);
+}
+
+// A failure said during the run is said again by the shutdown's save: the
+// games listed since are lost with it.
+void HighScoresTest::aSaveFailingAgainAtTheEndIsSaidAgain()
+{
+    TestGame game;
+    game.platform.memoryStore().writable = false;
+    finishGame(game, 95);
+    game->ExitProgram();
+    QCOMPARE(game.platform.messages.size(), std::size_t(2));
+    QCOMPARE(game.platform.messages.back().text, game.platform.messages.front().text);
+}
+
+// A signal or a logout ends the game with nobody to click a box away: the
+// failure is logged, the game ends, and the next start says it.
+void HighScoresTest::aSaveFailingAtAnUnattendedEndIsSaidAtTheNextStart_data()
+{
+    QTest::addColumn<bool>("bySession");
+    QTest::newRow("a termination signal") << false;
+    QTest::newRow("a logout") << true;
+}
+
+void HighScoresTest::aSaveFailingAtAnUnattendedEndIsSaidAtTheNextStart()
+{
+    QFETCH(bool, bySession);
+    TestGame game;
+    game.platform.memoryStore().writable = false;
+    if (bySession)
+        game->Form_SessionSave();
+    else
+        game.platform.window().onEndRequested();
+    game->Form_QueryUnload();
+    QCOMPARE(game.platform.messages.size(), std::size_t(0));
+    QCOMPARE(game.platform.ends, 1);
+
+    TestGame next(1, false);
+    next.platform.memoryStore().unsavedNote = game.platform.memoryStore().unsavedNote;
+    next.load();
+    QCOMPARE(next.platform.messages.size(), std::size_t(1));
+    QCOMPARE(next.platform.messages.front().text,
+             QStringLiteral("Your scores and options could not be saved when the game ended last time: "
+                            "/home/player/.config/ZonkoFlarq: Permission denied"));
+    TestGame third(1, false);
+    third.platform.memoryStore().unsavedNote = next.platform.memoryStore().unsavedNote;
+    third.load();
+    QCOMPARE(third.platform.messages.size(), std::size_t(0));
 }
 
 QTEST_MAIN(HighScoresTest)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "desktop/files/file_settings_store.h"
 #include "platform/input_codes.h"
 #include "platform/text_box.h"
@@ -141,7 +142,9 @@ int saveOnce()
     if (said.empty())
         return store.saveError().isEmpty() ? 0 : 1;
     std::printf("%s: %s\n", qPrintable(said.front().title), qPrintable(said.front().text));
-    return said.size() == 1 && !store.saveError().isEmpty() ? 3 : 1;
+    // Said once while the game runs, and again by the save at its end.
+    const bool sameFailure = std::all_of(said.begin(), said.end(), [&](const auto &m) { return m.text == said.front().text; });
+    return said.size() <= 2 && sameFailure && !store.saveError().isEmpty() ? 3 : 1;
 }
 
 } // namespace

@@ -65,6 +65,25 @@ void checkLoopNote(const QByteArray &bytes)
     checkLoop(formats::loopRange(raw, pcm, 2, numberAt<int>(bytes, 20)), pcm);
 }
 
+// The store grown to a few bytes either side of the reader's limit: a save
+// writes only what the reader takes back (a larger one is refused, with
+// the usual box), so what fits is read back whole and what does not is
+// what the reader refuses too.
+void checkNearTheLimit(formats::StoreDocument document, qsizetype written, int beyond)
+{
+    const qsizetype padding = formats::StoreDocument::kMaxBytes - written - qsizetype(sizeof "\n[Fuzz]\nPad=\n") + 1 + beyond;
+    if (padding < 0)
+        return;
+    document.setValue(QStringLiteral("Fuzz"), QStringLiteral("Pad"), QString(padding, QChar(u'x')));
+    const QByteArray grown = document.toBytes();
+    const bool fits = grown.size() <= formats::StoreDocument::kMaxBytes;
+    const std::optional<formats::StoreDocument> back = formats::StoreDocument::parse(grown);
+    if (fits != back.has_value())
+        broken(fits ? "a store within the limit does not read back" : "a store over the limit reads back", grown.left(256));
+    if (back && back->toBytes() != grown)
+        broken("a store at the limit reads back to other values", grown.left(256));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -82,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         broken("the store as written does not read back", written);
     if (again->toBytes() != written)
         broken("the store as written reads back to other values", written);
+    checkNearTheLimit(*document, written.size(), size > 0 ? int(data[0]) - 128 : 0);
     return 0;
 }

@@ -47,13 +47,13 @@ void HeadlessMainWindow::resizeClient(int width, int height)
 
 void MemorySettingsStore::load()
 {
-    m_document = formats::StoreDocument();
-    if (!fileExists)
-        return;
-    if (auto document = formats::StoreDocument::parse(file))
-        m_document = std::move(*document);
-    else
-        keptCopy = file;
+    std::optional<formats::StoreDocument> document;
+    if (fileExists) {
+        document = formats::StoreDocument::parse(file);
+        if (!document)
+            keptCopy = file;
+    }
+    takeRead(document.value_or(formats::StoreDocument()));
 }
 
 bool MemorySettingsStore::saveMerging(const Merge &merge)
@@ -63,13 +63,14 @@ bool MemorySettingsStore::saveMerging(const Merge &merge)
         m_saveError = failure;
         return false;
     }
-    if (fileExists && merge) {
+    if (fileExists) {
         if (auto onDisk = formats::StoreDocument::parse(file))
-            merge(*onDisk);
+            takeOnDisk(*onDisk, merge);
     }
     file = m_document.toBytes();
     fileExists = true;
     ++saves;
+    takeSaved();
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The toolkit for tests: surfaces are in-memory pictures, timers fire only
@@ -137,9 +139,17 @@ class MemorySettingsStore : public platform::SettingsStore
 public:
     void load() override;
     bool saveMerging(const Merge &merge) override;
+    bool keepUnsavedNote(const QString &reason) override
+    {
+        unsavedNote = reason;
+        return true;
+    }
+    std::optional<QString> takeUnsavedNote() override { return std::exchange(unsavedNote, std::nullopt); }
 
+    // The failure kept for the next start.
+    std::optional<QString> unsavedNote;
     // The file on disk, which another copy of the game may change between
-    // saves: each save merges it in, as the real store does.
+    // saves: each save writes its changes over it, as the real store does.
     QByteArray file;
     bool fileExists = false;
     bool writable = true;

@@ -3,7 +3,9 @@
 #include "platform/settings_store.h"
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -30,6 +32,8 @@ public:
 
     void load() override;
     bool saveMerging(const Merge &merge) override;
+    bool keepUnsavedNote(const QString &reason) override;
+    std::optional<QString> takeUnsavedNote() override;
 
     const QString &path() const { return m_path; }
     // Where the damaged file was kept; empty when nothing was kept.
@@ -40,20 +44,27 @@ private:
         Nothing,
         OurStore,
         Damaged,
-        // In the file's place, and not ours to move: a folder.
+        // In the file's place, and not ours to move: a folder, a named
+        // pipe, a device.
         InTheWay,
+        // A link to something that is not a store of ours: the link itself
+        // is moved aside, so nothing is written through it.
+        ForeignLink,
     };
     struct Reading
     {
         Found found = Found::Nothing;
         formats::StoreDocument document; // when found is OurStore
         QByteArray bytes; // what was read, when found is Damaged
+        QString why; // what stands in the way, when found is InTheWay
     };
     Reading readFile() const;
     QString freeNameForCopy() const;
     bool keepDamagedAside(const QByteArray &bytes);
-    bool writeFile();
+    bool moveLinkAside(const QByteArray &bytes);
+    bool writeFile(bool newFile);
     bool fail(const QString &reason);
+    QStringList notePaths() const;
 
     QString m_path;
     QString m_keptCopy;
@@ -61,6 +72,17 @@ private:
     // not kept twice.
     std::optional<QByteArray> m_keptBytes;
     bool m_loaded = false;
+    // While another copy holds the lock, later saves wait only briefly.
+    // The copy that kept the lock through a whole wait; while that same copy
+    // still holds it, a save waits only a moment. Another holder, or the same
+    // one taking the lock afresh for an ordinary save, gets the full wait.
+    struct LockHolder {
+        qint64 pid = 0;
+        qint64 since = 0;
+        bool operator==(const LockHolder &) const = default;
+    };
+    static LockHolder holderOf(const QLockFile &lock, const QString &lockPath);
+    LockHolder m_stuckHolder;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::FileSettingsStore;
@@ -79,6 +80,12 @@ private slots:
     void aFailedSaveSaysWhereAndWhy_data();
     void aFailedSaveSaysWhereAndWhy();
     void aSaveMergesWhatAnotherCopySaved();
+    void whatCannotBeAFileIsNeverWaitedFor_data();
+    void whatCannotBeAFileIsNeverWaitedFor();
+    void aLinkToAnotherFileIsMovedAsideNotWrittenThrough();
+    void aNewStoreIsThePlayersAloneWhateverTheUmask();
+    void aStoreTooLargeToReadBackIsNotWritten();
+    void aFailureAtTheEndIsKeptForTheNextStart();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -300,8 +307,90 @@ void FileSettingsStoreTest::aSaveMergesWhatAnotherCopySaved()
         mine.setValue(QStringLiteral("Scores"), QStringLiteral("Name2"), *seen);
     }));
     QCOMPARE(seen, QStringLiteral("Bob"));
-    QCOMPARE(contents(m_path), QByteArray("[Options]\nSound=No\n\n[Scores]\nName2=Bob\n"));
+    // The other copy's key stays: this one never changed it.
+    QCOMPARE(contents(m_path), QByteArray("[Scores]\nName1=Bob\nName2=Bob\n\n[Options]\nSound=No\n"));
     QVERIFY(othersBeside(m_path).isEmpty()); // the lock is gone with the save
+}
+
+// A named pipe would hold the game up for good if it were opened as a file.
+void FileSettingsStoreTest::whatCannotBeAFileIsNeverWaitedFor_data()
+{
+    QTest::addColumn<QString>("pipeAt");
+    QTest::newRow("a named pipe at the store") << ".ini";
+    QTest::newRow("a named pipe at the lock") << ".ini.lock";
+}
+
+void FileSettingsStoreTest::whatCannotBeAFileIsNeverWaitedFor()
+{
+    QFETCH(QString, pipeAt);
+    const QString pipe = m_path.chopped(4) + pipeAt;
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    FileSettingsStore store(m_path);
+    store.load();
+    store.setValue(QStringLiteral("Options"), QStringLiteral("Sound"), QStringLiteral("No"));
+    QVERIFY(!store.save());
+    QVERIFY2(store.saveError().startsWith(pipe + QStringLiteral(": ")), qPrintable(store.saveError()));
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+}
+
+void FileSettingsStoreTest::aLinkToAnotherFileIsMovedAsideNotWrittenThrough()
+{
+    const QString notes = m_folder->filePath(QStringLiteral("notes.txt"));
+    write(notes, "my own notes\n");
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    QVERIFY(QFile::link(notes, m_path));
+
+    FileSettingsStore store(m_path);
+    store.load();
+    store.setValue(QStringLiteral("Options"), QStringLiteral("Sound"), QStringLiteral("No"));
+    QVERIFY(store.save());
+    QCOMPARE(contents(notes), QByteArray("my own notes\n"));
+    QVERIFY(!QFileInfo(m_path).isSymLink());
+    QCOMPARE(contents(m_path), QByteArray("[Options]\nSound=No\n"));
+    QCOMPARE(QFileInfo(store.keptCopy()).symLinkTarget(), notes);
+}
+
+void FileSettingsStoreTest::aNewStoreIsThePlayersAloneWhateverTheUmask()
+{
+    const mode_t old = ::umask(0);
+    FileSettingsStore store(m_path);
+    store.load();
+    store.setValue(QStringLiteral("Options"), QStringLiteral("Sound"), QStringLiteral("No"));
+    const bool saved = store.save();
+    ::umask(old);
+    QVERIFY(saved);
+    struct stat folder{};
+    struct stat file{};
+    QCOMPARE(::stat(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), &folder), 0);
+    QCOMPARE(::stat(QFile::encodeName(m_path).constData(), &file), 0);
+    QCOMPARE(folder.st_mode & 0777, mode_t(0700));
+    QCOMPARE(file.st_mode & 0777, mode_t(0600));
+}
+
+// The next start would set such a file aside with every score in it.
+void FileSettingsStoreTest::aStoreTooLargeToReadBackIsNotWritten()
+{
+    const QByteArray old = "[Options]\nSound=Yes\n";
+    write(m_path, old);
+    FileSettingsStore store(m_path);
+    store.load();
+    store.setValue(QStringLiteral("Scores"), QStringLiteral("Name1"),
+                   QString(int(formats::StoreDocument::kMaxBytes), QChar(u'x')));
+    QVERIFY(!store.save());
+    QVERIFY2(store.saveError().startsWith(m_path + QStringLiteral(": ")), qPrintable(store.saveError()));
+    QCOMPARE(contents(m_path), old);
+}
+
+void FileSettingsStoreTest::aFailureAtTheEndIsKeptForTheNextStart()
+{
+    FileSettingsStore ending(m_path);
+    QCOMPARE(ending.takeUnsavedNote(), std::nullopt);
+    QVERIFY(ending.keepUnsavedNote(QStringLiteral("/x: Permission denied")));
+    FileSettingsStore next(m_path);
+    QCOMPARE(next.takeUnsavedNote(), QStringLiteral("/x: Permission denied"));
+    QCOMPARE(next.takeUnsavedNote(), std::nullopt); // said once
 }
 
 QTEST_GUILESS_MAIN(FileSettingsStoreTest)
