@@ -53,9 +53,6 @@ bool FormVorn::IsGameRunning() const
 
 void FormVorn::Form_KeyDown(int keyCode, int /*shift*/)
 {
-    // The mouse player steers with the mouse alone; the menu still works.
-    if (m_iControl == control::Mouse)
-        return;
     if (const std::optional<PlayerAction> action = m_keyBindings.actionOf(keyCode))
         DoPlayerAction(*action);
 }
@@ -92,6 +89,7 @@ void FormVorn::Pad_Removed()
 
 void FormVorn::DoPlayerAction(PlayerAction action)
 {
+    // The mouse player steers with the mouse alone; the menu still works.
     if (m_iControl == control::Mouse)
         return;
 

@@ -96,8 +96,9 @@ void FormVorn::UpdateBoardDescription()
 
 void FormVorn::ReadBoard()
 {
-    UpdateBoardDescription();
-    Announce(DescribeBoard());
+    const QString description = DescribeBoard();
+    PictureBg->setAccessibleDescription(description);
+    Announce(description);
 }
 
 void FormVorn::Announce(const QString &text)
