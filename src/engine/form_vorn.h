@@ -3,8 +3,8 @@
 #include "engine/board_types.h"
 #include "engine/high_score_entry.h"
 #include "engine/random_source.h"
-#include "engine/sound_effect.h"
 #include "platform/platform.h"
+#include "platform/sound_effect.h"
 
 #include <QString>
 
