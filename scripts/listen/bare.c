@@ -6,6 +6,8 @@
 // against. The reference is 20 ms of 2 kHz at a third of full scale, with
 // a 0.5 ms rise (analyse.cpp makes the same).
 // Usage: bare <marks file>; ends on SIGTERM.
+#include "clock.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <math.h>
@@ -15,22 +17,8 @@
 #include <unistd.h>
 
 enum { kRate = 44100, kFrames = kRate / 50 };
-static volatile sig_atomic_t stopping = 0;
 static pa_threaded_mainloop *loop;
 static int16_t reference[kFrames];
-
-static void stop(int sig)
-{
-    (void)sig;
-    stopping = 1;
-}
-
-static long long now_us(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
-}
 
 static void wake(void *unused)
 {

@@ -9,6 +9,8 @@
 // there, as another program on a desktop may; "free": both at the
 // library's default buffers, so the output runs at whatever the game asks.
 // Usage: recorder <samples file> <times file> held|free; ends on SIGTERM.
+#include "clock.h"
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -16,21 +18,6 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <time.h>
-
-static volatile sig_atomic_t stopping = 0;
-
-static void stop(int sig)
-{
-    (void)sig;
-    stopping = 1;
-}
-
-static long long now_us(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
-}
 
 int main(int argc, char **argv)
 {
