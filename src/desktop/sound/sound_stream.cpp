@@ -17,9 +17,9 @@ constexpr qint64 kBytesPerFrame = 4;
 // lowest latency its streams ask for, so this sets it for the game.
 constexpr int kBufferMs = 240;
 constexpr int kRequestMs = 80;
-// A change is written this far after what the stream's clock says has
-// played, leaving the server time to take the rewritten sound.
-constexpr int kChangeAheadMs = 12;
+// A change is written this far after what the output has taken, leaving
+// the server time to take the rewritten sound.
+constexpr int kChangeAheadMs = 5;
 // No request for this long: the server is not answering, and a clip asked
 // for now would only sound once it does.
 constexpr int kSilentServerMs = 3 * kRequestMs;
@@ -183,7 +183,13 @@ qint64 SoundStream::changeFrame()
 {
     if (!answering())
         return m_mixer.written();
-    return playedFrames() + framesIn(kChangeAheadMs);
+    // Past what the output has already taken from the stream (its own
+    // latency, as last reported, and the way there): no server has to undo
+    // what it mixed, so every change is heard whole.
+    pa_usec_t ahead = pa_usec_t(kChangeAheadMs) * PA_USEC_PER_MSEC;
+    if (const pa_timing_info *timing = pa_stream_get_timing_info(m_stream))
+        ahead += timing->sink_usec + timing->transport_usec;
+    return playedFrames() + qint64(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC) * kMixRate / PA_USEC_PER_SEC);
 }
 
 bool SoundStream::send(const std::vector<qint16> &frames, qint64 at)

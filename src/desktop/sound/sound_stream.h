@@ -16,8 +16,8 @@ namespace platform {
 // game. The stream asks the server for a short buffer, so the output runs
 // at a few tens of milliseconds whatever else plays, and the game keeps
 // what it has not yet written in its own memory. A clip, a fade or a new
-// volume is written over the queued sound just after what plays, so each
-// lands within milliseconds of its request and whole. The stream is closed
+// volume is written over the queued sound just past what the output has
+// taken, so each lands within milliseconds of its request and whole. The stream is closed
 // when nothing has sounded for a while and opened again when asked.
 // Every call is made with the sound server's lock held.
 class SoundStream
