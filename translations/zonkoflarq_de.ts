@@ -655,6 +655,10 @@ und Blöcke, die nur waagerechte Rohre haben.</translation>
         <translation>sie ist länger als %1 Minuten</translation>
     </message>
     <message>
+        <source>its tag is larger than %1 kB</source>
+        <translation>ihr ID3-Tag ist größer als %1 kB</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>sie enthält keinen abspielbaren Ton</translation>
     </message>

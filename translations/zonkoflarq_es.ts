@@ -655,6 +655,10 @@ de hormigón y bloques con solo tuberías horizontales.</translation>
         <translation>dura más de %1 minutos</translation>
     </message>
     <message>
+        <source>its tag is larger than %1 kB</source>
+        <translation>su etiqueta ocupa más de %1 kB</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>no contiene ningún sonido reproducible</translation>
     </message>

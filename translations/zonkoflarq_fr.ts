@@ -655,6 +655,10 @@ béton et les blocs qui n’ont que des tuyaux horizontaux.</translation>
         <translation>il dure plus de %1 minutes</translation>
     </message>
     <message>
+        <source>its tag is larger than %1 kB</source>
+        <translation>son étiquette dépasse %1 ko</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>il ne contient aucun son lisible</translation>
     </message>

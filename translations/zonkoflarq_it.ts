@@ -655,6 +655,10 @@ cemento e i blocchi con soli tubi orizzontali.</translation>
         <translation>dura più di %1 minuti</translation>
     </message>
     <message>
+        <source>its tag is larger than %1 kB</source>
+        <translation>il suo tag supera i %1 kB</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>non contiene alcun suono riproducibile</translation>
     </message>

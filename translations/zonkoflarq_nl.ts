@@ -655,6 +655,10 @@ muren en blokken met alleen horizontale buizen.</translation>
         <translation>het duurt langer dan %1 minuten</translation>
     </message>
     <message>
+        <source>its tag is larger than %1 kB</source>
+        <translation>de ID3-tag is groter dan %1 kB</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>het bevat geen geluid dat kan worden afgespeeld</translation>
     </message>

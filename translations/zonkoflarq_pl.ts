@@ -655,6 +655,10 @@ poziome rury.</translation>
         <translation>trwa dłużej niż %1 minut</translation>
     </message>
     <message>
+        <source>its tag is larger than %1 kB</source>
+        <translation>jej znacznik jest większy niż %1 kB</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>nie zawiera dźwięku, który można odtworzyć</translation>
     </message>

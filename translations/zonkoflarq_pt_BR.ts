@@ -655,6 +655,10 @@ concreto e blocos só com canos horizontais.</translation>
         <translation>ele dura mais de %1 minutos</translation>
     </message>
     <message>
+        <source>its tag is larger than %1 kB</source>
+        <translation>a tag ID3 dele tem mais de %1 kB</translation>
+    </message>
+    <message>
         <source>it holds no sound that can be played</source>
         <translation>ele não contém nenhum som que possa ser tocado</translation>
     </message>

@@ -93,6 +93,40 @@ std::vector<float> readClip(const std::string &path)
     return out;
 }
 
+// The bare client's reference sound, as bare.c makes it.
+std::vector<float> referenceClip()
+{
+    std::vector<float> out;
+    for (int i = 0; i < int(kRate) / 50; ++i) {
+        const double rise = i < int(kRate) / 2000 ? double(i) / (int(kRate) / 2000) : 1.0;
+        out.push_back(float(std::lround(rise * 10922.0 * std::sin(2 * M_PI * 2000.0 * i / kRate)) / 32768.0));
+    }
+    return out;
+}
+
+// Whether the clip's first millisecond is missing where it was found: the
+// recording there does not follow the clip at the level of the rest.
+bool cutAt(const Segment &s, const std::vector<float> &clip, long at)
+{
+    const long n = long(std::min<std::size_t>(clip.size(), std::size_t(kRate * 0.012)));
+    const long first = long(kRate / 1000);
+    double dot = 0, energy = 0;
+    for (long i = 0; i < n && s.holds(at + i); ++i) {
+        dot += double(s.mid(at + i)) * clip[std::size_t(i)];
+        energy += double(clip[std::size_t(i)]) * clip[std::size_t(i)];
+    }
+    if (energy <= 0)
+        return false;
+    const double gain = dot / energy;
+    double expected = 0, missing = 0;
+    for (long i = 0; i < first && s.holds(at + i); ++i) {
+        const double want = gain * clip[std::size_t(i)];
+        expected += want * want;
+        missing += (s.mid(at + i) - want) * (s.mid(at + i) - want);
+    }
+    return expected > 0 && missing > 0.5 * expected;
+}
+
 std::optional<Track> decode(const std::string &path)
 {
     mpg123_handle *h = mpg123_new(nullptr, nullptr);
@@ -135,7 +169,7 @@ std::vector<Event> readEvents(const std::string &log, const std::string &marks)
     std::vector<Event> events;
     const std::regex effect(R"(effect (\d+) (played|skipped) at (\d+))");
     const std::regex track(R"re(music track "?([^"]*)"?$)re");
-    const std::regex start(R"(music start place (\d+) of \d+ rate \d+ at (\d+))");
+    const std::regex start(R"(music start place (\d+) (?:of \d+ )?rate \d+ at (\d+))");
     const std::regex fadeOrLost(R"(music (fade|lost) place (\d+) at (\d+))");
     std::ifstream in(log);
     std::string line;
@@ -306,11 +340,19 @@ int main(int argc, char **argv)
     // Effects: each one asked of a connected server must be heard. Where
     // music sounds, the track (found by its samples) is taken out of the
     // recording first, so that only the clips are left to find.
-    int requested = 0, heard = 0, skipped = 0, unrecorded = 0;
-    std::vector<double> latencies, clickOverMusic;
+    int requested = 0, heard = 0, skipped = 0, unrecorded = 0, cut = 0, duringStall = 0;
+    std::vector<double> latencies, bareLatencies, clickOverMusic;
+    const std::vector<float> reference = referenceClip();
     const Track *playing = nullptr;
     std::string playingPath;
     std::optional<Event> musicStart;
+    double stalledFrom = -1, stalledTo = -1;
+    for (const Event &e : events) {
+        if (e.kind == "stall")
+            stalledFrom = e.us;
+        if (e.kind == "resume")
+            stalledTo = e.us;
+    }
     for (const Event &e : events) {
         if (e.kind == "track")
             playingPath = e.path;
@@ -322,14 +364,19 @@ int main(int argc, char **argv)
             musicStart.reset();
         if (e.kind == "skipped")
             ++skipped;
-        if (e.kind != "effect")
+        if (e.kind != "effect" && e.kind != "bare")
             continue;
-        const Segment *recorded = segmentAt(e.us);
-        if (!recorded) {
-            ++unrecorded;
+        const bool bare = e.kind == "bare";
+        if (!bare && e.us >= stalledFrom && e.us <= stalledTo) {
+            ++duringStall; // dropped when stale, by design: not counted
             continue;
         }
-        ++requested;
+        const Segment *recorded = segmentAt(e.us);
+        if (!recorded) {
+            if (!bare)
+                ++unrecorded;
+            continue;
+        }
         Segment clean = *recorded;
         const Segment *s = &clean;
         const long at = s->frameAt(e.us);
@@ -343,18 +390,26 @@ int main(int argc, char **argv)
                 }
             }
         }
+        const std::vector<float> &clip = bare ? reference : clips[e.clip];
         double bestSeen = 0;
-        const std::optional<long> found =
-            findClip(*s, clips[e.clip], at - long(kRate * 0.02), at + long(kRate * 0.3), &bestSeen);
+        const std::optional<long> found = findClip(*s, clip, at - long(kRate * 0.02), at + long(kRate * 0.3), &bestSeen);
+        if (bare) {
+            if (found)
+                bareLatencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
+            continue;
+        }
+        ++requested;
         if (!found) {
             if (std::getenv("LISTEN_DETAIL"))
                 std::fprintf(stderr, "missed: effect %d at %.0f (best match %.2f)\n", e.clip, e.us, bestSeen);
             continue;
         }
         ++heard;
+        const bool clipCut = cutAt(*s, clip, *found);
+        cut += clipCut;
         if (std::getenv("LISTEN_DETAIL"))
-            std::fprintf(stderr, "heard: effect %d at %.0f after %.1f ms\n", e.clip, e.us,
-                         (s->timeOf(double(*found)) - e.us) / 1000.0);
+            std::fprintf(stderr, "heard: effect %d at %.0f after %.1f ms%s\n", e.clip, e.us,
+                         (s->timeOf(double(*found)) - e.us) / 1000.0, clipCut ? " (cut)" : "");
         latencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
         if (e.clip == 101) {
             const double music = rms(*recorded, at - long(kRate * 0.12), long(kRate * 0.1));
@@ -362,6 +417,10 @@ int main(int argc, char **argv)
                 clickOverMusic.push_back(20 * std::log10(rms(*s, *found, long(clips[101].size())) / music));
         }
     }
+    // Measured over what a bare client gets from the same server.
+    const double bareMedian = bareLatencies.empty() ? 0.0 : median(bareLatencies);
+    for (double &l : latencies)
+        l -= bareMedian;
 
     // Music: track changes, pauses and a lost server, from the log's order.
     const Track *track = nullptr;
@@ -443,7 +502,10 @@ int main(int argc, char **argv)
         else
             std::printf("%s=%.1f\n", key, value);
     };
-    std::printf("effects_requested=%d\neffects_heard=%d\neffects_missed=%d\n", requested, heard, requested - heard);
+    std::printf("effects_requested=%d\neffects_heard=%d\neffects_missed=%d\neffects_cut=%d\n", requested, heard,
+                requested - heard, cut);
+    std::printf("effects_during_stall=%d\nbare_references=%zu\n", duringStall, bareLatencies.size());
+    print("bare_latency_median_ms", bareLatencies.empty() ? NAN : bareMedian);
     std::printf("effects_without_server=%d\neffects_not_recorded=%d\n", skipped, unrecorded);
     print("latency_median_ms", median(latencies));
     print("latency_max_ms", latencies.empty() ? NAN : *std::max_element(latencies.begin(), latencies.end()));
@@ -462,8 +524,9 @@ int main(int argc, char **argv)
     print("server_back_sound_ms", soundBackMs.value_or(NAN));
     print("server_back_place_error_ms", serverResumeErrorMs.value_or(NAN));
     std::printf("clipped_samples=%ld\n", clipped);
-    std::printf("listen: %d effects, %d missed, latency median %.0f ms max %.0f ms, %ld clipped\n", requested,
-                requested - heard, median(latencies),
+    const char *label = std::getenv("LISTEN_LABEL");
+    std::printf("listen (%s): %d effects, %d missed, %d cut, latency median %.0f ms max %.0f ms, %ld clipped\n",
+                label ? label : "?", requested, requested - heard, cut, median(latencies),
                 latencies.empty() ? NAN : *std::max_element(latencies.begin(), latencies.end()), clipped);
     return 0;
 }

@@ -3,11 +3,14 @@
 // second, how many frames have been recorded and when the last of them was
 // played (the monotonic clock in microseconds less the recording's latency),
 // so that the recording can be lined up with the game's log.
-// It also plays silence with a latency of 20 ms, which holds the null sink
-// to that latency, as a sound card's driver holds a real output: otherwise
-// a null sink mixes up to two seconds ahead, and when the server rewrites
-// what it mixed for a new sound, its monitor keeps the old mix.
-// Usage: recorder <samples file> <times file>; ends on SIGTERM.
+// It also plays silence for the whole recording (a null sink's monitor
+// records nothing while no stream plays). "held": the silence asks for a
+// latency of 20 ms and the recording for 10 ms, which holds the null sink
+// there, as another program on a desktop may; "free": both at the
+// library's default buffers, so the output runs at whatever the game asks.
+// Usage: recorder <samples file> <times file> held|free; ends on SIGTERM.
+#include "clock.h"
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -16,41 +19,27 @@
 #include <stdio.h>
 #include <time.h>
 
-static volatile sig_atomic_t stopping = 0;
-
-static void stop(int sig)
-{
-    (void)sig;
-    stopping = 1;
-}
-
-static long long now_us(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
-}
-
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: recorder <samples file> <times file>\n");
+    if (argc != 4) {
+        fprintf(stderr, "usage: recorder <samples file> <times file> held|free\n");
         return 2;
     }
+    const int held = argv[3][0] == 'h';
     signal(SIGTERM, stop);
     signal(SIGINT, stop);
     const pa_sample_spec format = {PA_SAMPLE_S16LE, 44100, 2};
     const pa_buffer_attr attr = {(uint32_t)-1, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1, 441 * 4};
     int error = 0;
     pa_simple *in = pa_simple_new(NULL, "listen", PA_STREAM_RECORD, "nullsink.monitor", "record", &format, NULL,
-                                  &attr, &error);
+                                  held ? &attr : NULL, &error);
     if (!in) {
         fprintf(stderr, "recorder: %s\n", pa_strerror(error));
         return 1;
     }
     const pa_buffer_attr short_play = {(uint32_t)-1, 441 * 4 * 2, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1};
-    pa_simple *out = pa_simple_new(NULL, "listen", PA_STREAM_PLAYBACK, "nullsink", "hold latency", &format, NULL,
-                                   &short_play, &error);
+    pa_simple *out = pa_simple_new(NULL, "listen", PA_STREAM_PLAYBACK, "nullsink", "silence", &format, NULL,
+                                   held ? &short_play : NULL, &error);
     if (!out) {
         fprintf(stderr, "recorder: %s\n", pa_strerror(error));
         return 1;

@@ -4,9 +4,8 @@ void FormVorn::PlaySoundEffect(SoundEffect effect)
 {
     if (!m_bSoundEffects)
         return;
-    // A clip still on its way to the sound server sounds when it arrives;
-    // with no server it is skipped.
-    m_platform.audio().playEffect(int(effect) + 101);
+    // With no server the effect is skipped.
+    m_platform.audio().playEffect(effect);
 }
 
 void FormVorn::CheckAudioDevice()

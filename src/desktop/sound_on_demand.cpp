@@ -13,7 +13,7 @@ namespace {
 
 // The module's one entry point; its number changes whenever AudioOutput does,
 // so a module of another build is refused rather than called.
-constexpr char kEntryPoint[] = "zonkoflarq_make_sound_v1";
+constexpr char kEntryPoint[] = "zonkoflarq_make_sound_v2";
 using EntryPoint = AudioOutput *(*)();
 
 } // namespace
@@ -33,6 +33,7 @@ AudioOutput *SoundOnDemand::engine()
             tell(m_answer, false);
         return nullptr;
     }
+    m_engine->setEffectsVolume(m_effectsVolume);
     m_engine->onMusicError = [this](const QString &reason) {
         if (onMusicError)
             onMusicError(reason);
@@ -55,15 +56,26 @@ void SoundOnDemand::prepare()
 
 void SoundOnDemand::checkOutputDevice(std::function<void(bool present)> answer)
 {
-    const bool present = soundServerPresent() && (!m_engineTried || m_engine);
     m_answer = answer;
-    tell(std::move(answer), present);
+    if (m_engine && soundServerPresent()) {
+        m_engine->checkOutputDevice(std::move(answer));
+        return;
+    }
+    tell(std::move(answer), soundServerPresent() && !m_engineTried);
 }
 
-void SoundOnDemand::playEffect(int clip)
+void SoundOnDemand::playEffect(SoundEffect effect)
 {
     if (AudioOutput *sound = engine())
-        sound->playEffect(clip);
+        sound->playEffect(effect);
+}
+
+void SoundOnDemand::setEffectsVolume(int volume)
+{
+    // Kept for the engine: a level alone is no reason to load it.
+    m_effectsVolume = volume;
+    if (m_engine)
+        m_engine->setEffectsVolume(volume);
 }
 
 QString SoundOnDemand::openMusic(const QString &path)

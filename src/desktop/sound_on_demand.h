@@ -11,9 +11,10 @@
 namespace platform {
 
 // The sound engine, made the first time sound is wanted: a game played in
-// silence never loads the sound libraries. Until then, whether there is a
-// device is told from the sound server's presence alone. No engine (a
-// missing or broken module) counts as no device.
+// silence never loads the sound libraries. Whether there is a device is
+// told from the sound server's presence while there is no engine, and by
+// the engine, which asks the server for its output, once there is. No
+// engine (a missing or broken module) counts as no device.
 class SoundOnDemand : public AudioOutput
 {
 public:
@@ -24,7 +25,8 @@ public:
 
     void prepare() override;
     void checkOutputDevice(std::function<void(bool present)> answer) override;
-    void playEffect(int clip) override;
+    void playEffect(SoundEffect effect) override;
+    void setEffectsVolume(int volume) override;
     QString openMusic(const QString &path) override;
     void closeMusic() override;
     void setMusicVolume(int volume) override;
@@ -32,8 +34,6 @@ public:
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
-
-    bool engineLoaded() const { return m_engine != nullptr; }
 
 private:
     AudioOutput *engine();
@@ -46,6 +46,7 @@ private:
     // engine fail to come when sound is first wanted.
     std::function<void(bool present)> m_answer;
     std::unique_ptr<AudioOutput> m_engine;
+    int m_effectsVolume = 1000;
 };
 
 // The sound engine from its module, the first of `candidates` that loads; no

@@ -4,8 +4,8 @@
 #include "engine/high_score_entry.h"
 #include "engine/key_bindings.h"
 #include "engine/random_source.h"
-#include "engine/sound_effect.h"
 #include "platform/platform.h"
+#include "platform/sound_effect.h"
 
 #include <QString>
 

@@ -7,17 +7,13 @@
 
 namespace formats {
 
-namespace {
-
-bool loud(const qint16 *frame, int channels)
+bool loudFrame(const qint16 *frame, int channels)
 {
     for (int c = 0; c < channels; ++c)
         if (std::abs(int(frame[c])) > 8) // above about -72 dB
             return true;
     return false;
 }
-
-} // namespace
 
 std::optional<LoopMarks> readLoopMarks(const QString &start, const QString &length, const QString &rate)
 {
@@ -32,10 +28,18 @@ std::optional<LoopMarks> readLoopMarks(const QString &start, const QString &leng
     return marks;
 }
 
-LoopRange loopRange(const std::optional<LoopMarks> &marks, const QByteArray &pcm, int channels,
+qint64 LoopRange::advance(qint64 from, qint64 count) const
+{
+    const qint64 to = from + count;
+    const qint64 end = startFrame + frames;
+    if (to < end || frames <= 0)
+        return to;
+    return startFrame + (to - startFrame) % frames;
+}
+
+LoopRange loopRange(const std::optional<LoopMarks> &marks, qint64 frames, qint64 firstLoud, qint64 endLoud,
                     int sampleRate)
 {
-    const qint64 frames = channels > 0 ? pcm.size() / qsizetype(2 * channels) : 0;
     auto sane = [](int rate) { return rate >= kLowestLoopRate && rate <= kHighestLoopRate; };
     if (marks && sane(marks->rate) && sane(sampleRate)) {
         // Checked in floating point before rounding, and by subtraction, so
@@ -50,16 +54,23 @@ LoopRange loopRange(const std::optional<LoopMarks> &marks, const QByteArray &pcm
                 return {first, count};
         }
     }
+    if (endLoud <= firstLoud)
+        return {0, frames};
+    return {firstLoud, endLoud - firstLoud};
+}
+
+LoopRange loopRange(const std::optional<LoopMarks> &marks, const QByteArray &pcm, int channels,
+                    int sampleRate)
+{
+    const qint64 frames = channels > 0 ? pcm.size() / qsizetype(2 * channels) : 0;
     const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
     qint64 first = 0;
-    while (first < frames && !loud(samples + first * channels, channels))
+    while (first < frames && !loudFrame(samples + first * channels, channels))
         ++first;
     qint64 last = frames;
-    while (last > first && !loud(samples + (last - 1) * channels, channels))
+    while (last > first && !loudFrame(samples + (last - 1) * channels, channels))
         --last;
-    if (last == first)
-        return {0, frames};
-    return {first, last - first};
+    return loopRange(marks, frames, first, last, sampleRate);
 }
 
 } // namespace formats

@@ -28,10 +28,21 @@ struct LoopRange
 {
     qint64 startFrame = 0;
     qint64 frames = 0;
+
+    // The frame reached from `from` after `count` more frames, round the loop.
+    qint64 advance(qint64 from, qint64 count) const;
 };
 // The marked loop when the marks fit the decoded track; otherwise the
 // whole track without the silence before and after it.
 LoopRange loopRange(const std::optional<LoopMarks> &marks, const QByteArray &pcm, int channels,
                     int sampleRate);
+
+// The same from what a pass over the track found: its length in frames and
+// its sounding frames [firstLoud, endLoud) (equal when none sounds).
+LoopRange loopRange(const std::optional<LoopMarks> &marks, qint64 frames, qint64 firstLoud, qint64 endLoud,
+                    int sampleRate);
+
+// Whether a frame of 16-bit samples is above the silence of a track's ends.
+bool loudFrame(const qint16 *frame, int channels);
 
 } // namespace formats

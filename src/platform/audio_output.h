@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sound_effect.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,13 +20,16 @@ public:
     // makes its engine on first use makes it now, so the first clip is on time.
     virtual void prepare() {}
 
-    // Finds out whether there is a sound output device at all. The answer
-    // may come later (once the event loop runs), but always before any sound.
+    // Finds out whether there is a sound output to play on: a sound server
+    // with an output device, as far as can be told without waiting for it.
+    // The answer comes from the event loop, never from inside the call.
     virtual void checkOutputDevice(std::function<void(bool present)> answer) = 0;
 
-    // Plays clip number `clip` of the game's sounds (":/sounds/<clip>.wav"),
-    // cutting off the clip still sounding. A clip that cannot play is skipped.
-    virtual void playEffect(int clip) = 0;
+    // Plays the effect's clip, cutting off the clip still sounding. A clip
+    // that cannot play is skipped.
+    virtual void playEffect(SoundEffect effect) = 0;
+    // The effects' loudness, 0 (silent) to 1000 (the clips as made).
+    virtual void setEffectsVolume(int volume) = 0;
 
     // Opens a track file, closing the one open before. Returns an empty
     // text, or the reason the track cannot be opened.

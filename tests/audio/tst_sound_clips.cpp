@@ -114,7 +114,8 @@ void SoundClipsTest::noTrackUnderAClipReachesFullScale()
         decoding.onFailed = [&done](const QString &) { done = true; };
         decoding.start();
         QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
-        const double peak = peakOf(decoding.takePcm(), 16);
+        QVERIFY(decoding.plan());
+        const double peak = decoding.plan()->peak;
         QVERIFY2(peak > 0.1 && kMusicVolume * peak + kLoudestClip < 0.99, qPrintable(name + QString::number(peak)));
     }
 }

@@ -44,13 +44,15 @@ private:
     int m_fd;
 };
 
-// Counts the engines made; each records the clips it is asked for.
+// Counts the engines made; each records the effects it is asked for, and
+// says the server it found has no output.
 class CountingEngine : public AudioOutput
 {
 public:
     explicit CountingEngine(std::vector<int> &clips) : m_clips(clips) {}
-    void checkOutputDevice(std::function<void(bool)>) override {}
-    void playEffect(int clip) override { m_clips.push_back(clip); }
+    void checkOutputDevice(std::function<void(bool)> answer) override { answer(false); }
+    void playEffect(SoundEffect effect) override { m_clips.push_back(int(effect)); }
+    void setEffectsVolume(int) override {}
     QString openMusic(const QString &) override { return {}; }
     void closeMusic() override {}
     void setMusicVolume(int) override {}
@@ -166,11 +168,15 @@ void SoundOnDemandTest::silenceLoadsNothingAndTheFirstSoundLoadsTheEngineOnce()
     QVERIFY(*answer);
     QCOMPARE(made, 0);
 
-    sound.playEffect(104);
+    sound.playEffect(SoundEffect::LaserChain);
     sound.prepare();
-    sound.playEffect(105);
+    sound.playEffect(SoundEffect::Bomb);
     QCOMPARE(made, 1);
-    QCOMPARE(clips, (std::vector<int>{104, 105}));
+    QCOMPARE(clips, (std::vector<int>{3, 4}));
+
+    // Once loaded, the engine answers: a server without an output is no device.
+    sound.checkOutputDevice([&](bool present) { answer = present; });
+    QVERIFY(!*answer);
 }
 
 void SoundOnDemandTest::anEngineThatDoesNotComeIsNoDevice()
@@ -185,7 +191,7 @@ void SoundOnDemandTest::anEngineThatDoesNotComeIsNoDevice()
     // Turned on later: the answer is given again, and nothing plays.
     sound.prepare();
     QCOMPARE(sound.openMusic(QStringLiteral("anything.mp3")), QString());
-    sound.playEffect(101);
+    sound.playEffect(SoundEffect::Click);
     QTRY_COMPARE(answers, (std::vector<bool>{true, false}));
 
     // Wanted at start-up: the first answer is no.
@@ -224,7 +230,7 @@ void SoundOnDemandTest::theBuiltModuleMakesAnEngine()
     std::unique_ptr<AudioOutput> engine =
         platform::loadSoundModule({path("not-here.so"), QStringLiteral(ZONKO_SOUND_MODULE)});
     QVERIFY(engine);
-    engine->playEffect(101); // no server: skipped
+    engine->playEffect(SoundEffect::Click); // no server: skipped
 }
 
 QTEST_MAIN(SoundOnDemandTest)

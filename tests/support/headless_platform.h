@@ -173,8 +173,9 @@ public:
             answer(hasDevice);
     }
     void prepare() override { ++prepares; }
-    // Kept as effect numbers, the clip's number less 101.
-    void playEffect(int clip) override { effects.push_back(clip - 101); }
+    // Kept as effect numbers.
+    void playEffect(SoundEffect effect) override { effects.push_back(int(effect)); }
+    void setEffectsVolume(int volume) override { effectsVolume = volume; }
     QString openMusic(const QString &path) override;
     void closeMusic() override { music << QStringLiteral("close"); }
     void setMusicVolume(int volume) override { music << QStringLiteral("volume %1").arg(volume); }
@@ -185,6 +186,7 @@ public:
 
     int prepares = 0; // times sound was said to be wanted
     std::vector<int> effects;
+    int effectsVolume = 1000;
     QStringList music;
     QStringList openedPaths; // in full
     bool hasDevice = true;

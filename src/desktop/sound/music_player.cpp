@@ -1,9 +1,10 @@
 #include "desktop/sound/music_player.h"
 
-#include "desktop/sound/music_output.h"
 #include "desktop/sound/sound_logging.h"
 #include "desktop/sound/sound_server.h"
+#include "desktop/sound/sound_stream.h"
 #include "desktop/sound/track_decoding.h"
+#include "desktop/sound/track_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,7 @@
 
 namespace platform {
 
-MusicPlayer::MusicPlayer(SoundServer &server, MusicOutput &output) : m_server(server), m_output(output) {}
+MusicPlayer::MusicPlayer(SoundServer &server, SoundStream &output) : m_server(server), m_output(output) {}
 
 MusicPlayer::~MusicPlayer()
 {
@@ -65,7 +66,7 @@ void MusicPlayer::close()
         });
     } else if (m_handedOver) {
         SoundServer::Locked lock(m_server);
-        m_output.setTrack(nullptr);
+        m_output.setTrack(m_server.readyContext(), nullptr);
     }
     m_handedOver = false;
     m_path.clear();
@@ -77,13 +78,25 @@ void MusicPlayer::endOutgoing()
         return;
     m_outgoing = false;
     SoundServer::Locked lock(m_server);
-    m_output.setTrack(nullptr);
+    m_output.setTrack(m_server.readyContext(), nullptr);
 }
 
 void MusicPlayer::setVolume(int volume)
 {
+    m_musicVolume = qBound(0, volume, 1000);
+    sendVolumes();
+}
+
+void MusicPlayer::setEffectsVolume(int volume)
+{
+    m_effectsVolume = qBound(0, volume, 1000);
+    sendVolumes();
+}
+
+void MusicPlayer::sendVolumes()
+{
     SoundServer::Locked lock(m_server);
-    m_output.setVolume(m_server.readyContext(), qBound(0, volume, 1000) / 1000.0);
+    m_output.setVolumes(m_server.readyContext(), m_musicVolume / 1000.0, m_effectsVolume / 1000.0);
 }
 
 void MusicPlayer::playLooped()
@@ -95,7 +108,7 @@ void MusicPlayer::playLooped()
     if (!m_handedOver)
         return; // starts once decoded
     SoundServer::Locked lock(m_server);
-    m_output.play(m_server.readyContext());
+    m_output.playMusic(m_server.readyContext());
 }
 
 void MusicPlayer::stop()
@@ -106,7 +119,7 @@ void MusicPlayer::stop()
     if (!m_handedOver)
         return;
     SoundServer::Locked lock(m_server);
-    m_output.stop();
+    m_output.stopMusic(m_server.readyContext());
 }
 
 void MusicPlayer::pause()
@@ -118,7 +131,7 @@ void MusicPlayer::pause()
     if (!m_handedOver)
         return;
     SoundServer::Locked lock(m_server);
-    m_output.pause();
+    m_output.pauseMusic(m_server.readyContext());
 }
 
 void MusicPlayer::resume()
@@ -129,38 +142,40 @@ void MusicPlayer::resume()
     if (!m_handedOver)
         return;
     SoundServer::Locked lock(m_server);
-    m_output.resume(m_server.readyContext());
+    m_output.resumeMusic(m_server.readyContext());
 }
 
 void MusicPlayer::decodingFinished()
 {
-    auto track = std::make_shared<MusicTrack>();
-    track->pcm = m_decoder->takePcm();
-    track->rate = m_decoder->sampleRate();
-    const formats::LoopRange loop = formats::loopRange(m_decoder->loopMarks(), track->pcm, 2, track->rate);
-    track->loopStart = loop.startFrame;
-    track->loopFrames = loop.frames;
+    std::shared_ptr<const TrackPlan> plan = m_decoder->plan();
     // The decoding is still on the stack: it goes once it has returned.
     m_decoder.release()->deleteLater();
-    if (track->frames() <= 0 || loop.frames <= 0) {
+    if (!plan || plan->frames <= 0 || plan->loopFrames <= 0) {
         decodingFailed(QString());
         return;
     }
-    m_track = std::move(track);
+    m_track = std::move(plan);
     handOver();
 }
 
 void MusicPlayer::handOver()
 {
     qCDebug(lcSound).nospace().noquote() << "music track " << m_path;
+    QString why;
+    std::unique_ptr<TrackReader> reader = TrackReader::open(m_track, why);
+    if (!reader) {
+        decodingFailed(why);
+        return;
+    }
     SoundServer::Locked lock(m_server);
-    m_output.setTrack(m_track); // fades out the track before, if it still sounds
+    pa_context *context = m_server.readyContext();
+    m_output.setTrack(context, std::move(reader)); // fades out the track before, if it still sounds
     m_outgoing = false;
     m_handedOver = true;
     if (m_playing)
-        m_output.play(m_server.readyContext());
+        m_output.playMusic(context);
     if (m_paused)
-        m_output.pause();
+        m_output.pauseMusic(context);
 }
 
 void MusicPlayer::decodingFailed(const QString &why)

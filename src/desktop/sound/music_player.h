@@ -9,25 +9,26 @@
 
 namespace platform {
 
-class MusicOutput;
 class SoundServer;
+class SoundStream;
 class TrackDecoding;
-struct MusicTrack;
+struct TrackPlan;
 
-// One music track at a time, on the game's thread. A track is decoded once
-// into memory, a slice at a time between the game's events, and handed to
-// the music's output, which loops it on the sound server's thread. A track
-// asked to play before its decoding is done starts once it is; the track it
-// replaces plays on until then.
+// One music track at a time, on the game's thread. A track is first read
+// through once, a slice at a time between the game's events, to find its
+// loop; then the sound stream plays it, decoding as it goes, on the sound
+// server's thread. A track asked to play before that pass is done starts
+// once it is; the track it replaces plays on until then.
 class MusicPlayer : public QObject
 {
 public:
-    MusicPlayer(SoundServer &server, MusicOutput &output);
+    MusicPlayer(SoundServer &server, SoundStream &output);
     ~MusicPlayer() override;
 
     QString open(const QString &path);
     void close();
     void setVolume(int volume);
+    void setEffectsVolume(int volume);
     void playLooped();
     void stop();
     void pause();
@@ -41,20 +42,24 @@ private:
     void handOver();
     void endOutgoing();
 
+    void sendVolumes();
+
     SoundServer &m_server;
-    MusicOutput &m_output;
+    SoundStream &m_output;
     std::unique_ptr<TrackDecoding> m_decoder;
     QString m_path;
 
     // The last track decoded, kept so that starting it again costs nothing.
     QString m_decodedPath;
     QDateTime m_decodedStamp;
-    std::shared_ptr<const MusicTrack> m_track;
+    std::shared_ptr<const TrackPlan> m_track;
     bool m_handedOver = false; // the output has the open track
     bool m_outgoing = false;   // the output still plays the track closed before
 
     bool m_playing = false;
     bool m_paused = false;
+    int m_musicVolume = 1000;
+    int m_effectsVolume = 1000;
 };
 
 } // namespace platform

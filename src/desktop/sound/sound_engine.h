@@ -9,14 +9,13 @@
 
 namespace platform {
 
-class EffectCache;
-class MusicOutput;
 class MusicPlayer;
 class SoundServer;
+class SoundStream;
 
-// The game's sound on the desktop's sound server: clips from the server's
-// sample cache, music on a stream of its own, both on one connection that
-// comes back by itself when the server does. No call waits for the server.
+// The game's sound on the desktop's sound server: the clips and the music
+// mixed by the game onto one stream, on one connection that comes back by
+// itself when the server does. No call waits for the server.
 class SoundEngine : public AudioOutput
 {
 public:
@@ -24,7 +23,8 @@ public:
     ~SoundEngine() override;
 
     void checkOutputDevice(std::function<void(bool present)> answer) override;
-    void playEffect(int clip) override;
+    void playEffect(SoundEffect effect) override;
+    void setEffectsVolume(int volume) override;
     QString openMusic(const QString &path) override;
     void closeMusic() override;
     void setMusicVolume(int volume) override;
@@ -37,9 +37,8 @@ private:
     void answered(bool present);
 
     QObject m_guiThread; // answers from the server's thread are posted to it
-    std::unique_ptr<EffectCache> m_effects;
-    std::unique_ptr<MusicOutput> m_music;
     std::unique_ptr<SoundServer> m_server;
+    std::unique_ptr<SoundStream> m_stream;
     std::unique_ptr<MusicPlayer> m_player;
     std::optional<bool> m_present;
     std::function<void(bool present)> m_answer;

@@ -9,23 +9,47 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 struct mpg123_handle_struct;
 
 namespace platform {
 
-// Decodes one MP3 file into 16-bit stereo PCM at the file's own rate,
-// through libmpg123 a slice at a time from the event loop, so the game runs
-// on meanwhile. The decoder drops the encoder's padding, so a marked loop
-// lands on its samples, and reads the loop marks from the file's tag.
+// What a pass over a track found: where its loop lies, and the loop's
+// first seconds as decoded on the way, so that every wrap joins the loop's
+// end to the very samples it began with. The rest is decoded again while
+// it plays: the track is never held whole.
+struct TrackPlan
+{
+    // The loop's head kept in memory; a loop shorter than this is held whole.
+    static constexpr int kHeadSeconds = 2;
+
+    QString path;
+    qint64 frames = 0; // at the mix's rate
+    qint64 loopStart = 0;
+    qint64 loopFrames = 0;
+    QByteArray head; // 16-bit stereo from loopStart
+    double peak = 0; // of the whole track, 0..1
+};
+
+// libmpg123 set up as the game decodes: 16-bit stereo at the mix's rate
+// from any rate the file has, gapless (the encoder's padding dropped, so a
+// marked loop lands on its samples). Refuses a file whose tag is too large
+// to be read on the game's thread. Empty when opened, else why not.
+QString openTrackDecoder(QFile &file, mpg123_handle_struct *&handle);
+
+// One pass over an MP3 file through libmpg123, a slice at a time from the
+// event loop, so the game runs on meanwhile.
 class TrackDecoding : public QObject
 {
 public:
-    // Longer music is no music for this game, and would take its memory.
+    // Longer music is no music for this game.
     static constexpr int kLongestTrackSeconds = 10 * 60;
+    // The game's own tags are a few dozen bytes; a tag of megabytes would
+    // hold the game's thread while the decoder reads it.
+    static constexpr qint64 kLargestTagBytes = 256 * 1024;
 
     explicit TrackDecoding(const QString &path);
     ~TrackDecoding() override;
@@ -37,26 +61,36 @@ public:
     std::function<void(const QString &why)> onFailed;
     void start();
 
-    int sampleRate() const { return int(m_rate); }
     const std::optional<formats::LoopMarks> &loopMarks() const { return m_marks; }
-    QByteArray takePcm() { return std::exchange(m_pcm, QByteArray()); }
+    // After onFinished.
+    std::shared_ptr<const TrackPlan> plan() const { return m_plan; }
 
 private:
-    // Empty when the file is open and its format known, else why not.
-    QString openStream();
+    struct Head
+    {
+        qint64 start = 0;
+        QByteArray pcm;
+    };
     void readLoopNote();
     void decodeSlice();
+    void keep(const qint16 *frames, qint64 count);
     bool keepsItsRate();
     void finish();
     void fail(const QString &why);
 
     QFile m_file;
     mpg123_handle_struct *m_handle = nullptr;
-    long m_rate = 0;
+    long m_fileRate = 0;
     std::optional<formats::LoopMarks> m_marks;
-    QByteArray m_pcm;
     std::vector<unsigned char> m_slice;
     QTimer m_slices;
+    qint64 m_frames = 0;
+    qint64 m_firstLoud = -1;
+    qint64 m_endLoud = 0;
+    int m_peak = 0;
+    // Heads from each place the loop may turn out to start at.
+    std::vector<Head> m_heads;
+    std::shared_ptr<TrackPlan> m_plan;
 };
 
 } // namespace platform

@@ -93,6 +93,7 @@ private slots:
     void cleanup();
     void aTrackLoopsPastItsEndWithoutSilence();
     void aPauseKeepsThePlaceThatResumeGoesOnFrom();
+    void aNewClipCutsOffTheOneSounding_data();
     void aNewClipCutsOffTheOneSounding();
     void aFrozenServerHoldsUpNeitherStartUpNorAPause();
     void aServerThatComesBackBringsEffectsAndMusicBack();
@@ -256,14 +257,25 @@ void AudioDeviceTest::aPauseKeepsThePlaceThatResumeGoesOnFrom()
     QVERIFY2(std::abs(after - before) < 0.03, qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
 }
 
+void AudioDeviceTest::aNewClipCutsOffTheOneSounding_data()
+{
+    QTest::addColumn<int>("betweenMs");
+    QTest::newRow("a moment apart") << 250;
+    // A landing click and a laser in the same tick.
+    QTest::newRow("no wait") << 0;
+}
+
 void AudioDeviceTest::aNewClipCutsOffTheOneSounding()
 {
+    QFETCH(int, betweenMs);
     SoundEngine sound;
-    QTest::qWait(500); // the clips reach the server's cache
+    sound.playEffect(SoundEffect::Click); // opens the stream
+    QTest::qWait(300);
     startRecording();
-    sound.playEffect(105); // the bomb, about a second
-    QTest::qWait(250);
-    sound.playEffect(101); // the click
+    sound.playEffect(SoundEffect::Bomb); // about a second
+    if (betweenMs > 0)
+        QTest::qWait(betweenMs);
+    sound.playEffect(SoundEffect::Click);
     QTest::qWait(1200);
     const QVector<double> level = loudness(stopRecording());
 
@@ -288,7 +300,7 @@ void AudioDeviceTest::aFrozenServerHoldsUpNeitherStartUpNorAPause()
         ::kill(pid_t(m_server.processId()), SIGSTOP);
         QVERIFY(millisecondsOf([&] { sound.pauseMusic(); }) < kDeadlineMs);
         QVERIFY(millisecondsOf([&] { sound.resumeMusic(); }) < kDeadlineMs);
-        QVERIFY(millisecondsOf([&] { sound.playEffect(101); }) < kDeadlineMs);
+        QVERIFY(millisecondsOf([&] { sound.playEffect(SoundEffect::Click); }) < kDeadlineMs);
         QVERIFY(millisecondsOf([&] { sound.stopMusic(); }) < kDeadlineMs);
         QVERIFY(millisecondsOf([&] { sound.closeMusic(); }) < kDeadlineMs);
         QVERIFY(millisecondsOf([&] { sound.setMusicVolume(500); }) < kDeadlineMs);
@@ -313,7 +325,8 @@ void AudioDeviceTest::aServerThatComesBackBringsEffectsAndMusicBack()
 {
     SoundEngine sound;
     playTrack(sound, "rising.mp3");
-    QTest::qWait(1000);
+    // A null sink that was idle may hold a new stream for up to a second.
+    QTest::qWait(2000);
     m_server.kill();
     m_server.waitForFinished(5000);
     QTest::qWait(300);
@@ -331,7 +344,7 @@ void AudioDeviceTest::aServerThatComesBackBringsEffectsAndMusicBack()
     sound.stopMusic();
     QTest::qWait(300);
     startRecording();
-    sound.playEffect(105);
+    sound.playEffect(SoundEffect::Bomb);
     QTest::qWait(800);
     QVERIFY(soundingWindows(loudness(stopRecording()), 0.02) > 20);
 }
@@ -370,7 +383,7 @@ void AudioDeviceTest::aServerThatAnswersLateIsHeardOnceItDoes()
     QVERIFY(startServer());
     QTest::qWait(2000);
     startRecording();
-    sound.playEffect(105);
+    sound.playEffect(SoundEffect::Bomb);
     QTest::qWait(800);
     QVERIFY(soundingWindows(loudness(stopRecording()), 0.02) > 20);
 }

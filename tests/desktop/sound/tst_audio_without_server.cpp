@@ -42,7 +42,7 @@ void AudioWithoutServerTest::theDeviceCheckAnswersNo()
     QVERIFY(!present);
 
     // Sounds without a device are skipped, quietly.
-    audio.playEffect(101);
+    audio.playEffect(SoundEffect::Click);
     audio.setMusicVolume(900);
 }
 

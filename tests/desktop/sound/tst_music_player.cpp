@@ -1,5 +1,6 @@
 #include "desktop/sound/sound_engine.h"
 #include "desktop/sound/track_decoding.h"
+#include "desktop/sound/track_reader.h"
 #include "formats/track_loop.h"
 #include "wave_file.h"
 
@@ -60,6 +61,28 @@ QByteArray mp3ChangingItsRate()
     return silentMp3(2) + frame.repeated(28);
 }
 
+// An ID3v2.3 tag of `bytes` bytes of user text frames.
+QByteArray hugeTag(int bytes)
+{
+    QByteArray frames;
+    const QByteArray text = QByteArray("\0NOTE\0", 6) + QByteArray(100, 'x');
+    while (frames.size() + 10 + text.size() <= bytes) {
+        const int size = int(text.size());
+        frames += "TXXX";
+        frames += char(size >> 24);
+        frames += char(size >> 16);
+        frames += char(size >> 8);
+        frames += char(size);
+        frames += QByteArray(2, '\0');
+        frames += text;
+    }
+    QByteArray header("ID3\x03\0\0", 6);
+    const int size = int(frames.size());
+    for (int shift : {21, 14, 7, 0})
+        header += char((size >> shift) & 0x7f);
+    return header + frames;
+}
+
 QString writeFile(const QTemporaryDir &root, const QByteArray &bytes)
 {
     const QString path = root.filePath(kTrack);
@@ -114,26 +137,38 @@ void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder()
     QTRY_VERIFY_WITH_TIMEOUT(finished || !error.isEmpty(), kDecodeTimeout);
     QCOMPARE(error, QString());
     QVERIFY(decoding.loopMarks().has_value());
-    QCOMPARE(decoding.sampleRate(), 44100);
+    const std::shared_ptr<const platform::TrackPlan> plan = decoding.plan();
+    QCOMPARE(plan->loopFrames, decoding.loopMarks()->length);
+    // Only the loop's head is held, not the track.
+    QCOMPARE(plan->head.size(), qsizetype(platform::TrackPlan::kHeadSeconds) * platform::kMixRate * 4);
 
-    const QByteArray decoded = decoding.takePcm();
-    const LoopRange loop = formats::loopRange(decoding.loopMarks(), decoded, 2, decoding.sampleRate());
-    QCOMPARE(loop.frames, decoding.loopMarks()->length);
-    // The decoded signal repeats with the loop's period around the seam:
-    // the loop's last samples run on into its first ones.
-    const auto *pcm = reinterpret_cast<const qint16 *>(decoded.constData());
-    QVERIFY(loop.startFrame + loop.frames + 2048 <= decoded.size() / 4);
-    double difference = 0, signal = 0;
-    for (qint64 k = -2048; k < 2048; ++k) {
+    // Read on through the wrap and a second further: after the seam the
+    // loop's first pass again, the head to the sample and the decoding that
+    // goes on from it within the rounding of the decoder's arithmetic.
+    QString why;
+    std::unique_ptr<platform::TrackReader> reader = platform::TrackReader::open(plan, why);
+    QVERIFY2(reader, qPrintable(why));
+    const qint64 past = qint64(platform::TrackPlan::kHeadSeconds + 1) * platform::kMixRate;
+    const qint64 frames = plan->loopStart + plan->loopFrames + past;
+    std::vector<qint16> pcm(std::size_t(frames) * 2);
+    std::vector<qint64> places(static_cast<std::size_t>(frames));
+    QVERIFY(reader->read(pcm.data(), frames, places.data()));
+    const qint64 seam = plan->loopStart + plan->loopFrames;
+    QCOMPARE(places[std::size_t(seam - 1)], seam - 1);
+    QCOMPARE(places[std::size_t(seam)], plan->loopStart);
+    const qint64 head = qint64(platform::TrackPlan::kHeadSeconds) * platform::kMixRate;
+    int largest = 0;
+    for (qint64 k = 0; k < past; ++k) {
         for (int channel = 0; channel < 2; ++channel) {
-            const double here = pcm[(loop.startFrame + k + loop.frames) * 2 + channel];
-            const double there = pcm[(loop.startFrame + k) * 2 + channel];
-            difference += (here - there) * (here - there);
-            signal += here * here;
+            const int again = pcm[std::size_t(seam + k) * 2 + channel];
+            const int first = pcm[std::size_t(plan->loopStart + k) * 2 + channel];
+            if (k < head)
+                QCOMPARE(again, first);
+            else
+                largest = std::max(largest, std::abs(again - first));
         }
     }
-    QVERIFY(signal > 0);
-    QVERIFY2(std::sqrt(difference / signal) < 0.1, qPrintable(QString::number(std::sqrt(difference / signal))));
+    QVERIFY2(largest <= 4, qPrintable(QString::number(largest)));
 }
 
 void MusicPlayerTest::tracksThatCannotBeOpenedSayWhy()
@@ -160,6 +195,9 @@ void MusicPlayerTest::filesThatAreNoMusicAreReportedOnceRead_data()
     QTest::newRow("ten minutes") << silentMp3(599) << true << QString();
     QTest::newRow("a rate that changes part-way") << mp3ChangingItsRate() << false << QStringLiteral("sample rate");
     QTest::newRow("longer than ten minutes") << silentMp3(601) << false << QStringLiteral("longer than 10 minutes");
+    // Read on the game's thread, a tag of megabytes would hold the window.
+    QTest::newRow("a tag of a megabyte") << hugeTag(1 << 20) + silentMp3(1) << false << QStringLiteral("tag is larger");
+    QTest::newRow("a tag of a few kilobytes") << hugeTag(4000) + silentMp3(1) << true << QString();
 }
 
 void MusicPlayerTest::filesThatAreNoMusicAreReportedOnceRead()

@@ -1,0 +1,276 @@
+#include "desktop/sound/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+double rampUp(qint64 step, qint64 length)
+{
+    if (length <= 0 || step >= length)
+        return 1.0;
+    return 0.5 - 0.5 * std::cos(M_PI * double(std::max<qint64>(0, step)) / double(length));
+}
+
+MixClip resampledClip(const std::vector<float> &samples, int rate)
+{
+    if (samples.empty() || rate <= 0)
+        return {};
+    MixClip out;
+    const double step = double(rate) / kMixRate;
+    const double last = double(samples.size() - 1);
+    for (double t = 0; t <= last; t += step) {
+        const auto i = std::size_t(t);
+        const float next = i + 1 < samples.size() ? samples[i + 1] : samples[i];
+        out.push_back(float(samples[i] + (next - samples[i]) * (t - double(i))));
+    }
+    return out;
+}
+
+Mixer::Mixer(std::vector<MixClip> clips) : m_clips(std::move(clips)) {}
+
+qint64 Mixer::clamp(qint64 at) const
+{
+    return std::clamp(at, m_queueStart, written());
+}
+
+float Mixer::trackGain(qint64 frame) const
+{
+    return float(rampUp(frame - m_fadeInStart, m_fadeInFrames));
+}
+
+void Mixer::extend(qint64 frames)
+{
+    if (frames <= 0)
+        return;
+    std::vector<qint16> raw(std::size_t(frames) * 2, 0);
+    std::vector<qint64> places(std::size_t(frames), -1);
+    if (m_musicOn && m_track && !m_track->read(raw.data(), frames, places.data()))
+        m_musicOn = false; // silence from the frame the track could not be read
+    for (qint64 k = 0; k < frames; ++k) {
+        Queued q;
+        const qint64 frame = written();
+        if (places[std::size_t(k)] >= 0) {
+            q.raw[0] = raw[std::size_t(k) * 2];
+            q.raw[1] = raw[std::size_t(k) * 2 + 1];
+            q.place = places[std::size_t(k)];
+            q.gain = trackGain(frame);
+            q.music[0] = q.raw[0] / 32768.0f * q.gain;
+            q.music[1] = q.raw[1] / 32768.0f * q.gain;
+        }
+        m_queue.push_back(q);
+    }
+}
+
+std::vector<qint16> Mixer::render(qint64 frames, qint64 nowMs)
+{
+    if (m_held) {
+        if (nowMs - m_held->askedMs <= kStaleEffectMs)
+            playEffect(m_held->clip, written());
+        m_held.reset();
+    }
+    const qint64 from = written();
+    extend(frames);
+    std::vector<qint16> out;
+    mixInto(from, written(), out);
+    return out;
+}
+
+std::vector<qint16> Mixer::mixAgain(qint64 &from) const
+{
+    from = clamp(from);
+    std::vector<qint16> out;
+    mixInto(from, written(), out);
+    return out;
+}
+
+void Mixer::forget(qint64 before)
+{
+    while (m_queueStart < before && !m_queue.empty()) {
+        m_queue.pop_front();
+        ++m_queueStart;
+    }
+    std::erase_if(m_voices, [this, before](const Voice &v) {
+        const qint64 end = std::min(v.start + qint64(m_clips[std::size_t(v.clip)].size()),
+                                    v.cutAt == std::numeric_limits<qint64>::max() ? v.cutAt
+                                                                                   : v.cutAt + framesIn(kClipCutMs));
+        return end <= before;
+    });
+}
+
+void Mixer::playEffect(int clip, qint64 at)
+{
+    if (clip < 0 || clip >= int(m_clips.size()))
+        return;
+    at = std::max(at, m_queueStart);
+    // One clip at a time: the one sounding stops where the new one begins.
+    for (Voice &v : m_voices)
+        v.cutAt = std::min(v.cutAt, at);
+    m_voices.push_back(Voice{clip, at});
+}
+
+void Mixer::holdEffect(int clip, qint64 nowMs)
+{
+    m_held = Held{clip, nowMs};
+}
+
+float Mixer::effectAt(qint64 frame) const
+{
+    float sum = 0;
+    const qint64 cutFrames = framesIn(kClipCutMs);
+    for (const Voice &v : m_voices) {
+        const MixClip &clip = m_clips[std::size_t(v.clip)];
+        const qint64 k = frame - v.start;
+        if (k < 0 || k >= qint64(clip.size()) || frame - v.cutAt >= cutFrames)
+            continue;
+        const float gain = frame < v.cutAt ? 1.0f : float(1.0 - rampUp(frame - v.cutAt, cutFrames));
+        sum += clip[std::size_t(k)] * gain;
+    }
+    return sum;
+}
+
+void Mixer::mixInto(qint64 from, qint64 to, std::vector<qint16> &out) const
+{
+    out.reserve(std::size_t(to - from) * 2);
+    for (qint64 frame = from; frame < to; ++frame) {
+        const Queued &q = m_queue[std::size_t(frame - m_queueStart)];
+        const float effect = m_effectsVolume * effectAt(frame);
+        for (float music : q.music) {
+            // Saturated, never wrapped round, whatever the levels.
+            const float v = std::round((music * m_musicVolume + effect) * 32768.0f);
+            out.push_back(qint16(std::clamp(v, -32768.0f, 32767.0f)));
+        }
+    }
+}
+
+qint64 Mixer::setTrack(std::unique_ptr<MusicSource> track, qint64 at)
+{
+    const qint64 place = fadeMusicOut(at);
+    m_track = std::move(track);
+    m_pausedPlace.reset();
+    return place;
+}
+
+void Mixer::startMusic(qint64 at, int fadeInMs)
+{
+    at = clamp(at);
+    m_musicOn = true;
+    m_fadeInStart = at;
+    m_fadeInFrames = framesIn(fadeInMs);
+    const qint64 frames = written() - at;
+    if (frames <= 0)
+        return;
+    std::vector<qint16> raw(std::size_t(frames) * 2, 0);
+    std::vector<qint64> places(std::size_t(frames), -1);
+    if (!m_track->read(raw.data(), frames, places.data()))
+        m_musicOn = false;
+    for (qint64 k = 0; k < frames; ++k) {
+        if (places[std::size_t(k)] < 0)
+            continue;
+        Queued &q = m_queue[std::size_t(at + k - m_queueStart)];
+        q.raw[0] = raw[std::size_t(k) * 2];
+        q.raw[1] = raw[std::size_t(k) * 2 + 1];
+        q.place = places[std::size_t(k)];
+        q.gain = trackGain(at + k);
+        // Over what an old track still gives while it fades: a crossfade.
+        q.music[0] += q.raw[0] / 32768.0f * q.gain;
+        q.music[1] += q.raw[1] / 32768.0f * q.gain;
+    }
+}
+
+qint64 Mixer::fadeMusicOut(qint64 at)
+{
+    if (!m_musicOn)
+        return -1;
+    at = clamp(at);
+    const qint64 fadeFrames = framesIn(kFadeOutMs);
+    // The whole fade is queued before it is written over.
+    extend(at + fadeFrames - written());
+    const qint64 place = m_queue[std::size_t(at - m_queueStart)].place;
+    for (qint64 frame = at; frame < written(); ++frame) {
+        Queued &q = m_queue[std::size_t(frame - m_queueStart)];
+        const float down = float(1.0 - rampUp(frame - at, fadeFrames));
+        for (int c = 0; c < 2; ++c)
+            q.music[c] += q.raw[c] / 32768.0f * q.gain * (down - 1.0f);
+        q.gain = 0;
+        q.place = -1;
+    }
+    m_musicOn = false;
+    return place;
+}
+
+qint64 Mixer::playMusic(qint64 at)
+{
+    if (!m_track)
+        return -1;
+    fadeMusicOut(at);
+    m_pausedPlace.reset();
+    m_track->seek(0);
+    startMusic(at, kFirstFadeInMs);
+    return 0;
+}
+
+qint64 Mixer::stopMusic(qint64 at)
+{
+    m_pausedPlace.reset();
+    return fadeMusicOut(at);
+}
+
+qint64 Mixer::pauseMusic(qint64 at)
+{
+    const qint64 place = fadeMusicOut(at);
+    if (place >= 0)
+        m_pausedPlace = place;
+    return place;
+}
+
+qint64 Mixer::resumeMusic(qint64 at)
+{
+    if (!m_track || !m_pausedPlace)
+        return -1;
+    const qint64 place = *m_pausedPlace;
+    m_track->seek(place);
+    m_pausedPlace.reset();
+    startMusic(at, kResumeFadeInMs);
+    return place;
+}
+
+bool Mixer::soundingFrom(qint64 frame) const
+{
+    if (m_musicOn || m_held)
+        return true;
+    for (qint64 f = clamp(frame); f < written(); ++f) {
+        const Queued &q = m_queue[std::size_t(f - m_queueStart)];
+        if (q.music[0] != 0 || q.music[1] != 0)
+            return true;
+    }
+    return std::any_of(m_voices.begin(), m_voices.end(), [this, frame](const Voice &v) {
+        return v.start + qint64(m_clips[std::size_t(v.clip)].size()) > frame && v.cutAt > frame;
+    });
+}
+
+void Mixer::setVolumes(double music, double effects)
+{
+    m_musicVolume = float(std::clamp(music, 0.0, 1.0));
+    m_effectsVolume = float(std::clamp(effects, 0.0, 1.0));
+}
+
+qint64 Mixer::restart(qint64 played)
+{
+    const qint64 at = clamp(played);
+    const qint64 place = at < written() ? m_queue[std::size_t(at - m_queueStart)].place : -1;
+    const bool wasOn = m_musicOn;
+    m_queue.clear();
+    m_queueStart = 0;
+    m_voices.clear();
+    m_musicOn = false;
+    if (wasOn && m_track) {
+        if (place >= 0)
+            m_track->seek(place);
+        startMusic(0, place > 0 ? kResumeFadeInMs : kFirstFadeInMs);
+        return place;
+    }
+    return -1;
+}
+
+} // namespace platform

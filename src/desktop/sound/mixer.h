@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <deque>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Everything the game plays goes out as one stream at this rate, 16-bit stereo.
+constexpr int kMixRate = 44100;
+
+constexpr qint64 framesIn(int ms)
+{
+    return qint64(ms) * kMixRate / 1000;
+}
+
+// A music track read a stretch at a time, round its loop for as long as it
+// is read.
+class MusicSource
+{
+public:
+    virtual ~MusicSource() = default;
+    // Fills `frames` stereo frames from the place reached, and beside each
+    // the track's frame it came from. False when the track could not be read
+    // on: the rest is silence.
+    virtual bool read(qint16 *out, qint64 frames, qint64 *places) = 0;
+    virtual void seek(qint64 place) = 0;
+};
+
+// A clip as the mix plays it: mono, at the mix's rate, full scale 1.
+using MixClip = std::vector<float>;
+
+// The game's sound as one stream of frames, numbered from the stream's
+// first: the music track and the clips, mixed by the game itself. Frames
+// already handed out may be mixed again from any frame still queued (a
+// clip, a fade or a new volume lands just after what plays, instead of
+// behind everything queued), so the server's buffer length does not delay
+// them. Knows nothing of the sound server; every frame number it is given
+// is clamped to what is still queued.
+class Mixer
+{
+public:
+    static constexpr int kFirstFadeInMs = 5; // a track's first sample, no tick
+    static constexpr int kResumeFadeInMs = 10;
+    static constexpr int kFadeOutMs = 20;   // stop, pause, track change
+    static constexpr int kClipCutMs = 3;    // a clip cut off by the next
+    // A clip asked for while the server did not answer is dropped once it
+    // is this old: played late it would only pile up with the others.
+    static constexpr qint64 kStaleEffectMs = 100;
+
+    explicit Mixer(std::vector<MixClip> clips);
+
+    qint64 written() const { return m_queueStart + qint64(m_queue.size()); }
+
+    // New frames after those written.
+    std::vector<qint16> render(qint64 frames, qint64 nowMs);
+    // The frames from `from` (clamped to what is queued) to the last one
+    // written, mixed again after a change; `from` is set to the first.
+    std::vector<qint16> mixAgain(qint64 &from) const;
+    // Frames before this have been played: their mix is not kept.
+    void forget(qint64 before);
+
+    // Clip `clip` starts at frame `at`, cutting off the one sounding.
+    void playEffect(int clip, qint64 at);
+    // A clip asked for at `nowMs` while the frames cannot be placed: it
+    // starts at the next render, unless it is stale by then.
+    void holdEffect(int clip, qint64 nowMs);
+    bool effectHeld() const { return m_held.has_value(); }
+
+    // The music. A new track is closed until played; null closes it. Each
+    // change takes effect at frame `at` and fades out what sounded there.
+    // Each returns the track's place it fades out at, or starts from; -1
+    // when nothing changes.
+    qint64 setTrack(std::unique_ptr<MusicSource> track, qint64 at);
+    qint64 playMusic(qint64 at); // from the track's first frame
+    qint64 stopMusic(qint64 at);
+    qint64 pauseMusic(qint64 at);
+    qint64 resumeMusic(qint64 at);
+    bool musicSounding() const { return m_musicOn; }
+    // Something would be heard from `frame` on, or an effect waits.
+    bool soundingFrom(qint64 frame) const;
+
+    // 0 to 1; takes effect from the frames mixed again.
+    void setVolumes(double music, double effects);
+
+    // The stream has gone (frames up to `played` were heard): the next one
+    // starts again at frame 0, the music where it was, fading in. Returns
+    // that place, or -1 when no music sounded.
+    qint64 restart(qint64 played);
+
+private:
+    struct Queued
+    {
+        float music[2] = {0, 0}; // what the music gives, fades and all
+        qint16 raw[2] = {0, 0};  // the sounding track's own frame
+        float gain = 0;          // the sounding track's gain in `music`
+        qint64 place = -1;       // the track's frame, -1 none
+    };
+    struct Voice
+    {
+        int clip = 0;
+        qint64 start = 0;
+        qint64 cutAt = std::numeric_limits<qint64>::max();
+    };
+
+    void extend(qint64 frames);
+    qint64 clamp(qint64 at) const;
+    float trackGain(qint64 frame) const;
+    void startMusic(qint64 at, int fadeInMs);
+    // Fades the sounding track out from `at`; the track's place there, or -1.
+    qint64 fadeMusicOut(qint64 at);
+    float effectAt(qint64 frame) const;
+    void mixInto(qint64 from, qint64 to, std::vector<qint16> &out) const;
+
+    std::vector<MixClip> m_clips;
+    std::deque<Queued> m_queue;
+    qint64 m_queueStart = 0;
+
+    std::unique_ptr<MusicSource> m_track;
+    bool m_musicOn = false;
+    std::optional<qint64> m_pausedPlace;
+    qint64 m_fadeInStart = 0;
+    qint64 m_fadeInFrames = 0;
+
+    std::vector<Voice> m_voices;
+    struct Held
+    {
+        int clip;
+        qint64 askedMs;
+    };
+    std::optional<Held> m_held;
+    float m_musicVolume = 1;
+    float m_effectsVolume = 1;
+};
+
+// A raised cosine from 0 to 1 over `length` steps: no corner at either end.
+double rampUp(qint64 step, qint64 length);
+
+// Resamples a mono clip to the mix's rate, linearly.
+MixClip resampledClip(const std::vector<float> &samples, int rate);
+
+} // namespace platform

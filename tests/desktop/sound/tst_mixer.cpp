@@ -1,0 +1,237 @@
+#include "desktop/sound/mixer.h"
+#include "formats/track_loop.h"
+
+#include <QtTest>
+
+// The game's own mix, without a sound server: where a track loops, where a
+// fade lands and where a paused track goes on, how one clip cuts off the
+// next, and what becomes of clips asked for while the server is silent.
+
+using platform::framesIn;
+using platform::Mixer;
+using platform::MixClip;
+using platform::MusicSource;
+
+namespace {
+
+// A track whose every frame says where it is: its sample is its place
+// (modulo 20000) plus `offset`, on both channels, round its loop.
+class CountingTrack : public MusicSource
+{
+public:
+    explicit CountingTrack(formats::LoopRange loop, int offset = 0) : m_loop(loop), m_offset(offset) {}
+    bool read(qint16 *out, qint64 frames, qint64 *places) override
+    {
+        for (qint64 k = 0; k < frames; ++k) {
+            places[k] = m_place;
+            out[k * 2] = out[k * 2 + 1] = qint16(m_place % 20000 + m_offset);
+            m_place = m_loop.advance(m_place, 1);
+        }
+        return true;
+    }
+    void seek(qint64 place) override { m_place = place; }
+
+private:
+    formats::LoopRange m_loop;
+    int m_offset;
+    qint64 m_place = 0;
+};
+
+// The place a mixed frame of the counting track came from (at full gain).
+qint64 placeOf(const std::vector<qint16> &mix, qint64 frame)
+{
+    return mix[std::size_t(frame) * 2];
+}
+
+MixClip constant(float level, qint64 frames)
+{
+    return MixClip(std::size_t(frames), level);
+}
+
+} // namespace
+
+class MixerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theLoopComesRoundAtItsEnd_data();
+    void theLoopComesRoundAtItsEnd();
+    void aFadeLandsWhereAskedAndResumeGoesOnFromThere_data();
+    void aFadeLandsWhereAskedAndResumeGoesOnFromThere();
+    void aTrackBeginsWithoutATick();
+    void aNewClipCutsOffTheOneSounding_data();
+    void aNewClipCutsOffTheOneSounding();
+    void clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale_data();
+    void clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale();
+    void nothingWrapsRoundAtFullLevels();
+};
+
+void MixerTest::theLoopComesRoundAtItsEnd_data()
+{
+    QTest::addColumn<qint64>("loopStart");
+    QTest::addColumn<qint64>("loopFrames");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<qint64>("reached");
+
+    QTest::newRow("before the loop's end") << qint64(100) << qint64(50) << qint64(10) << qint64(139) << qint64(149);
+    QTest::newRow("onto the loop's end") << qint64(100) << qint64(50) << qint64(10) << qint64(140) << qint64(100);
+    QTest::newRow("round it twice") << qint64(100) << qint64(50) << qint64(120) << qint64(135) << qint64(105);
+    QTest::newRow("a loop from the first frame") << qint64(0) << qint64(7) << qint64(6) << qint64(1) << qint64(0);
+    QTest::newRow("a loop of one frame") << qint64(5) << qint64(1) << qint64(5) << qint64(1000) << qint64(5);
+    QTest::newRow("no loop") << qint64(0) << qint64(0) << qint64(10) << qint64(5) << qint64(15);
+}
+
+void MixerTest::theLoopComesRoundAtItsEnd()
+{
+    QFETCH(qint64, loopStart);
+    QFETCH(qint64, loopFrames);
+    QFETCH(qint64, from);
+    QFETCH(qint64, count);
+    QFETCH(qint64, reached);
+    QCOMPARE((formats::LoopRange{loopStart, loopFrames}.advance(from, count)), reached);
+}
+
+void MixerTest::aFadeLandsWhereAskedAndResumeGoesOnFromThere_data()
+{
+    QTest::addColumn<qint64>("rendered");
+    QTest::addColumn<qint64>("forgotten");
+    QTest::addColumn<qint64>("asked");
+    QTest::addColumn<qint64>("fadeStart");
+
+    const qint64 fade = framesIn(Mixer::kFadeOutMs);
+    QTest::newRow("inside what is queued") << qint64(10000) << qint64(0) << qint64(4000) << qint64(4000);
+    QTest::newRow("near the end: the fade is queued first") << qint64(10000) << qint64(0) << qint64(9990)
+                                                            << qint64(9990);
+    QTest::newRow("past what is queued") << qint64(10000) << qint64(0) << qint64(20000) << qint64(10000);
+    QTest::newRow("before what is still kept") << qint64(10000) << qint64(3000) << qint64(1000) << qint64(3000);
+    QTest::newRow("exactly a fade before the end") << qint64(10000) << qint64(0) << qint64(10000 - fade)
+                                                   << qint64(10000 - fade);
+}
+
+void MixerTest::aFadeLandsWhereAskedAndResumeGoesOnFromThere()
+{
+    QFETCH(qint64, rendered);
+    QFETCH(qint64, forgotten);
+    QFETCH(qint64, asked);
+    QFETCH(qint64, fadeStart);
+
+    Mixer mixer({});
+    mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{1000, 5000}), 0);
+    mixer.playMusic(0);
+    const std::vector<qint16> before = mixer.render(rendered, 0);
+    mixer.forget(forgotten);
+    mixer.pauseMusic(asked);
+    QVERIFY(!mixer.musicSounding());
+
+    qint64 from = 0;
+    const std::vector<qint16> after = mixer.mixAgain(from);
+    QCOMPARE(from, forgotten);
+    const qint64 fade = framesIn(Mixer::kFadeOutMs);
+    QVERIFY(mixer.written() >= fadeStart + fade);
+    // Untouched up to the fade's first frame, silent from its last on.
+    for (qint64 f = from; f < fadeStart; ++f)
+        QCOMPARE(after[std::size_t(f - from) * 2], before[std::size_t(f) * 2]);
+    QVERIFY(after[std::size_t(fadeStart - from + fade / 2) * 2] != 0);
+    for (qint64 f = fadeStart + fade; f < mixer.written(); ++f)
+        QCOMPARE(after[std::size_t(f - from) * 2], qint16(0));
+
+    // The track goes on from the fade's first frame, wherever it resumes.
+    const formats::LoopRange loop{1000, 5000};
+    const qint64 pausedAt = loop.advance(0, fadeStart);
+    const qint64 resumeAt = mixer.written();
+    mixer.resumeMusic(resumeAt);
+    const std::vector<qint16> resumed = mixer.render(framesIn(50), 0);
+    const qint64 settled = framesIn(Mixer::kResumeFadeInMs);
+    QCOMPARE(placeOf(resumed, settled), loop.advance(pausedAt, settled) % 20000);
+}
+
+void MixerTest::aTrackBeginsWithoutATick()
+{
+    Mixer mixer({});
+    mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}), 0);
+    mixer.playMusic(0); // from the first frame: 0, rising
+    mixer.render(framesIn(100), 0);
+    // A new track over it whose first sample is far from silence: it comes
+    // in over a few milliseconds while the old one fades.
+    mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}, 15000), 1000);
+    mixer.playMusic(1000);
+    qint64 from = 999;
+    const std::vector<qint16> mix = mixer.mixAgain(from);
+    QCOMPARE(from, qint64(999));
+    // No step between neighbouring frames is large.
+    int largest = 0;
+    for (std::size_t f = 1; f < mix.size() / 2; ++f)
+        largest = std::max(largest, std::abs(mix[f * 2] - mix[(f - 1) * 2]));
+    QVERIFY2(largest < 200, qPrintable(QString::number(largest)));
+}
+
+void MixerTest::aNewClipCutsOffTheOneSounding_data()
+{
+    QTest::addColumn<qint64>("between");
+    QTest::newRow("a moment apart") << framesIn(250);
+    QTest::newRow("in the same tick") << qint64(0);
+    QTest::newRow("the second asked for first") << qint64(-5);
+}
+
+void MixerTest::aNewClipCutsOffTheOneSounding()
+{
+    QFETCH(qint64, between);
+    // A long loud clip and a short quiet one.
+    Mixer mixer({constant(0.5f, framesIn(1000)), constant(0.1f, framesIn(10))});
+    mixer.render(framesIn(2000), 0);
+    const qint64 first = 100;
+    const qint64 second = first + between;
+    mixer.playEffect(0, first);
+    mixer.playEffect(1, first + between);
+    qint64 from = 0;
+    const std::vector<qint16> mix = mixer.mixAgain(from);
+    const qint64 cut = framesIn(Mixer::kClipCutMs);
+    // The second alone from the cut's end until its own end, then silence.
+    for (qint64 f = second + cut; f < second + framesIn(10); ++f)
+        QCOMPARE(mix[std::size_t(f) * 2], qint16(std::lround(0.1 * 32768)));
+    for (qint64 f = second + framesIn(10); f < framesIn(1200); ++f)
+        QCOMPARE(mix[std::size_t(f) * 2], qint16(0));
+}
+
+void MixerTest::clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale_data()
+{
+    QTest::addColumn<qint64>("askedMs");
+    QTest::addColumn<qint64>("answeredMs");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("fresh") << qint64(1000) << qint64(1040) << true;
+    QTest::newRow("just in time") << qint64(1000) << qint64(1000 + Mixer::kStaleEffectMs) << true;
+    QTest::newRow("stale") << qint64(1000) << qint64(1001 + Mixer::kStaleEffectMs) << false;
+    QTest::newRow("after a long stall") << qint64(1000) << qint64(21000) << false;
+}
+
+void MixerTest::clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale()
+{
+    QFETCH(qint64, askedMs);
+    QFETCH(qint64, answeredMs);
+    QFETCH(bool, heard);
+    Mixer mixer({constant(0.25f, framesIn(5))});
+    mixer.render(framesIn(100), 0);
+    mixer.holdEffect(0, askedMs);
+    const std::vector<qint16> next = mixer.render(framesIn(20), answeredMs);
+    // Heard from the first frame the server asks for, or not at all.
+    QCOMPARE(next[0] != 0, heard);
+    QVERIFY(!mixer.effectHeld());
+}
+
+void MixerTest::nothingWrapsRoundAtFullLevels()
+{
+    Mixer mixer({constant(1.0f, framesIn(10))});
+    mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 1}, 12767), 0);
+    mixer.playMusic(0);
+    mixer.setVolumes(1.0, 1.0);
+    mixer.render(framesIn(100), 0);
+    mixer.playEffect(0, framesIn(50));
+    qint64 from = framesIn(50);
+    const std::vector<qint16> mix = mixer.mixAgain(from);
+    QCOMPARE(mix[0], qint16(32767));
+}
+
+QTEST_GUILESS_MAIN(MixerTest)
+#include "tst_mixer.moc"
