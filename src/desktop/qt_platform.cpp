@@ -62,7 +62,8 @@ private:
 
 } // namespace
 
-QtPlatform::QtPlatform() : m_makeSoundEngine([] { return loadSoundModule(soundModuleCandidates()); })
+QtPlatform::QtPlatform(QString storePath)
+    : m_makeSoundEngine([] { return loadSoundModule(soundModuleCandidates()); }), m_store(std::move(storePath))
 {
     installAccessibleRoles();
     m_termination.onRequested = [this] {

@@ -19,7 +19,8 @@ namespace platform {
 class QtPlatform : public Platform
 {
 public:
-    QtPlatform();
+    // The store is the user's own unless a test names another.
+    explicit QtPlatform(QString storePath = FileSettingsStore::userStorePath());
     ~QtPlatform() override;
 
     MainWindow &mainWindow() override { return m_window; }
@@ -70,7 +71,7 @@ private:
     TerminationRequests m_termination;
     // Installed at the end: drops every event still on its way to the game.
     std::unique_ptr<QObject> m_endBarrier;
-    FileSettingsStore m_store{FileSettingsStore::userStorePath()};
+    FileSettingsStore m_store;
     SdlGamepads m_gamepads;
     // The parent of what waits to be destroyed: what the event loop never
     // came back for goes with the toolkit, before its windows.

@@ -1,6 +1,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/termination_requests.h"
 #include "engine/form_vorn.h"
+#include "scratch_store.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -34,8 +35,6 @@ class TestProgramEnd : public QObject
     Q_OBJECT
 
 private slots:
-    // The game's store goes into a test folder, never the user's own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void aSignalBecomesOneRequestOnTheInterfaceThread_data();
     void aSignalBecomesOneRequestOnTheInterfaceThread();
     void aSecondSignalEndsTheProgramAtOnce_data();
@@ -101,7 +100,7 @@ void TestProgramEnd::aSecondSignalEndsTheProgramAtOnce()
 
 void TestProgramEnd::nothingQueuedRunsAfterTheEnd()
 {
-    platform::QtPlatform toolkit;
+    platform::QtPlatform toolkit(scratchStorePath());
     int ran = 0;
     QTimer::singleShot(0, [&] { ++ran; });
     QMetaObject::invokeMethod(qApp, [&] { ++ran; }, Qt::QueuedConnection);
@@ -115,9 +114,9 @@ void TestProgramEnd::nothingQueuedRunsAfterTheEnd()
 
 void TestProgramEnd::sigtermRunsTheGamesShutdown()
 {
-    const QString storePath = platform::FileSettingsStore::userStorePath();
+    const QString storePath = scratchStorePath();
     QFile::remove(storePath);
-    platform::QtPlatform toolkit;
+    platform::QtPlatform toolkit(scratchStorePath());
     FormVorn game(toolkit);
     game.Form_Load();
     toolkit.showMainWindow();

@@ -1,5 +1,6 @@
 #include "desktop/qt_platform.h"
 #include "desktop/widgets/qt_surface.h"
+#include "scratch_store.h"
 
 #include <QTest>
 
@@ -107,7 +108,7 @@ private:
 
 void TestPixelCanvas::initTestCase()
 {
-    m_qt = std::make_unique<platform::QtPlatform>();
+    m_qt = std::make_unique<platform::QtPlatform>(scratchStorePath());
     m_qt->showMainWindow();
 }
 

@@ -4,6 +4,7 @@
 #include "settings/form_top_ten.h"
 #include "shell/shell_windows.h"
 #include "web/browser_error_window.h"
+#include "scratch_store.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -84,8 +85,7 @@ Q_DECLARE_METATYPE(Window)
 
 void FramedWindowsTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    m_toolkit = std::make_unique<platform::QtPlatform>();
+    m_toolkit = std::make_unique<platform::QtPlatform>(scratchStorePath());
     m_game = std::make_unique<FormVorn>(*m_toolkit);
     m_game->Form_Load();
     m_toolkit->showMainWindow();

@@ -1,6 +1,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/widgets/qt_timer.h"
 #include "engine/form_vorn.h"
+#include "scratch_store.h"
 
 #include <QMainWindow>
 #include <QStandardPaths>
@@ -13,8 +14,6 @@ class QtGameTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The store goes into a test folder, never the user's own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void theGameRunsOnTheRealToolkit();
 };
 
@@ -43,7 +42,7 @@ QImage shownOnScreen(const platform::Surface &surface)
 
 void QtGameTest::theGameRunsOnTheRealToolkit()
 {
-    platform::QtPlatform toolkit;
+    platform::QtPlatform toolkit(scratchStorePath());
     FormVorn game(toolkit);
     game.Form_Load();
     toolkit.showMainWindow();

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
@@ -135,11 +134,7 @@ QString FileSettingsStore::configFolder(const QString &xdgConfigHome, const QStr
 
 QString FileSettingsStore::userStorePath()
 {
-    // Tests that ask for Qt's test folders get them.
-    const QString config = QStandardPaths::isTestModeEnabled()
-                               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                               : configFolder(qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                              qEnvironmentVariable("HOME"));
+    const QString config = configFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
     return config + QStringLiteral("/ZonkoFlarq/ZonkoFlarq.ini");
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/sound/sound_engine.h"
 #include "engine/form_vorn.h"
+#include "scratch_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -310,7 +311,7 @@ void AudioDeviceTest::aFrozenServerHoldsUpNeitherStartUpNorAPause()
     // shows and the event loop runs on; the sound items wait for an answer.
     QElapsedTimer clock;
     clock.start();
-    platform::QtPlatform toolkit;
+    platform::QtPlatform toolkit(scratchStorePath());
     toolkit.setSoundEngineMaker([] { return std::make_unique<SoundEngine>(); });
     FormVorn game(toolkit);
     game.Form_Load();

@@ -1,6 +1,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/sound/sound_engine.h"
 #include "engine/form_vorn.h"
+#include "scratch_store.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,7 +49,7 @@ void AudioWithoutServerTest::theDeviceCheckAnswersNo()
 
 void AudioWithoutServerTest::theGameTurnsSoundAndMusicOff()
 {
-    platform::QtPlatform toolkit;
+    platform::QtPlatform toolkit(scratchStorePath());
     FormVorn game(toolkit);
     game.Form_Load();
     game.m_bSoundEffects = true;

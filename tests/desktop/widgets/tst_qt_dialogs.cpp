@@ -3,6 +3,7 @@
 #include "desktop/widgets/qt_dialog.h"
 #include "desktop/widgets/qt_text_box.h"
 #include "platform/input_codes.h"
+#include "scratch_store.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,7 +53,7 @@ private:
 
 void TestQtDialogs::init()
 {
-    m_platform = std::make_unique<QtPlatform>();
+    m_platform = std::make_unique<QtPlatform>(scratchStorePath());
     m_platform->showMainWindow();
     m_dialog = m_platform->createDialog(DialogFrame::Fixed);
     m_dialog->setTitle(QStringLiteral("Highscores"));

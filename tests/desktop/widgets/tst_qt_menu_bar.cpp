@@ -1,5 +1,6 @@
 #include "desktop/qt_platform.h"
 #include "engine/form_vorn.h"
+#include "scratch_store.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -50,7 +51,7 @@ void listCaptions(const QList<QAction *> &actions, const QString &indent, QStrin
 
 void TestQtMenuBar::init()
 {
-    m_toolkit = std::make_unique<platform::QtPlatform>();
+    m_toolkit = std::make_unique<platform::QtPlatform>(scratchStorePath());
     m_game = std::make_unique<FormVorn>(*m_toolkit);
     m_game->Form_Load();
     m_toolkit->showMainWindow();

@@ -3,6 +3,7 @@
 #include "desktop/widgets/qt_label.h"
 #include "desktop/widgets/qt_timer.h"
 #include "platform/input_codes.h"
+#include "scratch_store.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -100,7 +101,7 @@ private:
 
 void TestQtPlatform::init()
 {
-    m_toolkit = std::make_unique<platform::QtPlatform>();
+    m_toolkit = std::make_unique<platform::QtPlatform>(scratchStorePath());
 }
 
 void TestQtPlatform::cleanup()
