@@ -104,27 +104,57 @@ std::vector<float> referenceClip()
     return out;
 }
 
-// Whether the clip's first millisecond is missing where it was found: the
-// recording there does not follow the clip at the level of the rest.
-bool cutAt(const Segment &s, const std::vector<float> &clip, long at)
+// How loud the clip sounds in the recording, over its frames [from, to)
+// placed at `at`, by correlation (what else sounds there does not count).
+double clipGain(const Segment &s, const std::vector<float> &clip, long at, long from, long to)
 {
-    const long n = long(std::min<std::size_t>(clip.size(), std::size_t(kRate * 0.012)));
-    const long first = long(kRate / 1000);
     double dot = 0, energy = 0;
-    for (long i = 0; i < n && s.holds(at + i); ++i) {
+    for (long i = from; i < to && i < long(clip.size()) && s.holds(at + i); ++i) {
         dot += double(s.mid(at + i)) * clip[std::size_t(i)];
         energy += double(clip[std::size_t(i)]) * clip[std::size_t(i)];
     }
-    if (energy <= 0)
-        return false;
-    const double gain = dot / energy;
-    double expected = 0, missing = 0;
-    for (long i = 0; i < first && s.holds(at + i); ++i) {
-        const double want = gain * clip[std::size_t(i)];
-        expected += want * want;
-        missing += (s.mid(at + i) - want) * (s.mid(at + i) - want);
+    return energy > 0 ? dot / energy : 0.0;
+}
+
+// The clip's first audible frame: several of the clips begin with a
+// millisecond or two of near silence, where nothing can be missed.
+long firstAudible(const std::vector<float> &clip)
+{
+    const long n = std::min<long>(long(clip.size()), long(kRate * 0.012));
+    float peak = 0;
+    for (long i = 0; i < n; ++i)
+        peak = std::max(peak, std::abs(clip[std::size_t(i)]));
+    for (long i = 0; i < n; ++i)
+        if (std::abs(clip[std::size_t(i)]) > 0.1f * peak)
+            return i;
+    return 0;
+}
+
+// The first millisecond of sound in the clip against the whole opening, as
+// heard from `at`: 1 when whole, about 0 when that millisecond is missing.
+double firstMillisecondLevel(const Segment &s, const std::vector<float> &clip, long at)
+{
+    const double opening = clipGain(s, clip, at, 0, long(kRate * 0.012));
+    const long first = firstAudible(clip);
+    return opening > 0 ? clipGain(s, clip, at, first, first + long(kRate / 1000)) / opening : 0.0;
+}
+
+bool cutAt(const Segment &s, const std::vector<float> &clip, long at)
+{
+    return firstMillisecondLevel(s, clip, at) < 0.5;
+}
+
+// Takes out of the recording the tail of a clip found at `start` that one
+// found at `cut` cut off: the game fades it out over 3 ms from there.
+void removeCutTail(Segment &s, const std::vector<float> &clip, long start, double gain, long cut)
+{
+    const long fade = long(kRate * 0.003);
+    for (long i = 0; i < fade && s.holds(cut + i) && cut + i - start < long(clip.size()); ++i) {
+        const double left = 1.0 - 0.5 * (1.0 - std::cos(M_PI * double(i) / double(fade)));
+        const float tail = float(gain * left) * clip[std::size_t(cut + i - start)];
+        s.left[std::size_t(cut + i)] -= tail;
+        s.right[std::size_t(cut + i)] -= tail;
     }
-    return expected > 0 && missing > 0.5 * expected;
 }
 
 std::optional<Track> decode(const std::string &path)
@@ -279,6 +309,31 @@ std::optional<long> placeInTrack(const Segment &s, long at, const Track &t, long
     return best;
 }
 
+// Where the music heard from `at` on (the track's frame `place` there)
+// begins to fade: the first of two 4 ms stretches in a row that follow the
+// track at less than 85 % of the level of the 40 ms before, less the 3 ms
+// a 20 ms raised cosine takes to fall that far, on average over a stretch.
+std::optional<long> fadeStart(const Segment &s, long at, const Track &t, long place, long reach)
+{
+    const auto gain = [&](long from, long n) {
+        double dot = 0, energy = 0;
+        for (long i = 0; i < n && s.holds(from + i) && place + (from - at) + i < long(t.left.size()); ++i) {
+            const std::size_t k = std::size_t(place + (from - at) + i);
+            dot += double(s.left[std::size_t(from + i)]) * t.left[k] + double(s.right[std::size_t(from + i)]) * t.right[k];
+            energy += double(t.left[k]) * t.left[k] + double(t.right[k]) * t.right[k];
+        }
+        return energy > 0 ? dot / energy : 0.0;
+    };
+    const long steady = long(kRate * 0.04), step = long(kRate * 0.004);
+    const double level = gain(at, steady);
+    if (level <= 0)
+        return std::nullopt;
+    for (long k = at + steady; k < at + reach; k += step / 4)
+        if (gain(k, step) < 0.85 * level && gain(k + step, step) < 0.85 * level)
+            return k - long(kRate * 0.003);
+    return std::nullopt;
+}
+
 // The first frame from `from` on where sound is heard again, in 1 ms steps.
 std::optional<long> onset(const Segment &s, long from, long to)
 {
@@ -346,8 +401,25 @@ int main(int argc, char **argv)
     const Track *playing = nullptr;
     std::string playingPath;
     std::optional<Event> musicStart;
+    // Where the last clip was found and when it was asked for: a clip asked
+    // for while that one still sounds starts about as long after it as it
+    // was asked for after it (a clip that repeats itself would otherwise be
+    // found inside the one it cuts off).
+    struct Found
+    {
+        const Segment *segment;
+        long at;
+        double askedUs;
+        const std::vector<float> *clip;
+        double gain;
+    };
+    std::optional<Found> lastFound;
     double stalledFrom = -1, stalledTo = -1;
+    std::vector<double> fades;
+    double fadedUs = -1; // the last fade, while no new start followed
     for (const Event &e : events) {
+        if (e.kind == "fade")
+            fades.push_back(e.us);
         if (e.kind == "stall")
             stalledFrom = e.us;
         if (e.kind == "resume")
@@ -359,8 +431,14 @@ int main(int argc, char **argv)
         if (e.kind == "start") {
             playing = trackOf(playingPath);
             musicStart = e;
+            fadedUs = -1;
         }
-        if (e.kind == "fade" || e.kind == "lost")
+        // The log names a fade with the time it is heard, which may come
+        // after effects asked for in the same moment: the music is taken out
+        // of those as it faded.
+        if (e.kind == "fade")
+            fadedUs = e.us;
+        if (e.kind == "lost")
             musicStart.reset();
         if (e.kind == "skipped")
             ++skipped;
@@ -380,19 +458,34 @@ int main(int argc, char **argv)
         Segment clean = *recorded;
         const Segment *s = &clean;
         const long at = s->frameAt(e.us);
-        if (musicStart && playing) {
+        if (musicStart && playing && (fadedUs < 0 || e.us < fadedUs + 100000)) {
             const long look = at - long(kRate * 0.08);
             const long guess = musicStart->place + long((e.us - musicStart->us - 80000) * kRate / 1e6);
             if (auto p = placeInTrack(*recorded, look, *playing, guess, long(kRate * 0.4))) {
+                // A fade asked for nearby is taken out as it was heard.
+                const bool fadeNear = std::any_of(fades.begin(), fades.end(),
+                                                  [&](double us) { return us > e.us - 80000 && us < e.us + 500000; });
+                const std::optional<long> faded =
+                    fadeNear ? fadeStart(*recorded, look, *playing, *p, long(kRate * 0.5)) : std::nullopt;
+                const long fade = long(kRate * 0.02);
                 for (long i = 0; i < long(kRate * 0.5) && clean.holds(look + i) && *p + i < long(playing->left.size()); ++i) {
-                    clean.left[std::size_t(look + i)] -= 0.9f * playing->left[std::size_t(*p + i)];
-                    clean.right[std::size_t(look + i)] -= 0.9f * playing->right[std::size_t(*p + i)];
+                    const long intoFade = faded ? look + i - *faded : -1;
+                    const double level = intoFade < 0 ? 1.0 : intoFade >= fade ? 0.0
+                                                          : 0.5 * (1.0 + std::cos(M_PI * double(intoFade) / double(fade)));
+                    clean.left[std::size_t(look + i)] -= float(0.9 * level) * playing->left[std::size_t(*p + i)];
+                    clean.right[std::size_t(look + i)] -= float(0.9 * level) * playing->right[std::size_t(*p + i)];
                 }
             }
         }
         const std::vector<float> &clip = bare ? reference : clips[e.clip];
         double bestSeen = 0;
-        const std::optional<long> found = findClip(*s, clip, at - long(kRate * 0.02), at + long(kRate * 0.3), &bestSeen);
+        long from = at - long(kRate * 0.02);
+        if (!bare && lastFound && lastFound->segment == recorded && e.us - lastFound->askedUs < 60000)
+            from = std::max(from, lastFound->at + long((e.us - lastFound->askedUs) * kRate / 1e6) - long(kRate * 0.008));
+        const std::optional<long> found = findClip(*s, clip, from, at + long(kRate * 0.3), &bestSeen);
+        const std::optional<Found> previous = lastFound;
+        if (!bare && found)
+            lastFound = Found{recorded, *found, e.us, &clip, clipGain(*s, clip, *found, 0, long(kRate * 0.012))};
         if (bare) {
             if (found)
                 bareLatencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
@@ -405,11 +498,14 @@ int main(int argc, char **argv)
             continue;
         }
         ++heard;
+        if (previous && previous->segment == recorded && previous->at < *found)
+            removeCutTail(clean, *previous->clip, previous->at, previous->gain, *found);
         const bool clipCut = cutAt(*s, clip, *found);
         cut += clipCut;
         if (std::getenv("LISTEN_DETAIL"))
-            std::fprintf(stderr, "heard: effect %d at %.0f after %.1f ms%s\n", e.clip, e.us,
-                         (s->timeOf(double(*found)) - e.us) / 1000.0, clipCut ? " (cut)" : "");
+            std::fprintf(stderr, "heard: effect %d at %.0f after %.1f ms%s (first ms at %.2f of the opening's level)\n",
+                         e.clip, e.us, (s->timeOf(double(*found)) - e.us) / 1000.0, clipCut ? " (cut)" : "",
+                         firstMillisecondLevel(*s, clip, *found));
         latencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
         if (e.clip == 101) {
             const double music = rms(*recorded, at - long(kRate * 0.12), long(kRate * 0.1));
@@ -444,8 +540,13 @@ int main(int argc, char **argv)
         }
         if (e.kind != "start" || !track)
             continue;
-        if (e.place > 0 && lastEnd && lastEnd->kind == "lost")
+        if (e.place > 0 && lastEnd && lastEnd->kind == "lost") {
             serverResumeErrorMs = double(e.place - lastEnd->place) * 1000 / kRate;
+            // The game's own word for when its music sounds again; the
+            // recording below corrects it where it began in time.
+            if (restartUs > 0 && e.us > restartUs)
+                soundBackMs = (e.us - restartUs) / 1000.0;
+        }
         const Segment *s = segmentAt(e.us);
         if (!s) {
             newTrack = false;
@@ -454,10 +555,11 @@ int main(int argc, char **argv)
         }
         const long requested_at = s->frameAt(e.us);
         const std::optional<long> heardAt = onset(*s, requested_at - long(kRate * 0.05), requested_at + long(kRate * 1.0));
-        if (e.place == 0 && lastEnd && lastEnd->kind == "fade" && e.us - lastEnd->us < 1e6
+        if (e.place == 0 && lastEnd && lastEnd->kind == "fade" && e.us - lastEnd->us < 1e5
             && s->holds(s->frameAt(lastEnd->us))) {
             // A track change (or the same track again): fade, gap, first
-            // sample. A start long after a stop is the game's own silence.
+            // sample, asked for together. A start after a stop is the
+            // game's own silence.
             ++changes;
             const long fadeAt = s->frameAt(lastEnd->us);
             const long fadeEnd = fadeAt + long(kRate * 0.02);
@@ -475,11 +577,16 @@ int main(int argc, char **argv)
                 ++pauses;
                 const long look = s->frameAt(lastEnd->us) - long(kRate * 0.06);
                 const auto before = placeInTrack(*s, look, *track, lastEnd->place - long(kRate * 0.06), long(kRate * 0.2));
-                if (heardAt && before) {
-                    const long pausedAt = *before + long(kRate * 0.06);
+                const auto faded = before ? fadeStart(*s, look, *track, *before, long(kRate * 0.3)) : std::nullopt;
+                if (heardAt && faded) {
+                    // The place where the sound began to fade, as heard.
+                    const long pausedAt = *before + (*faded - look);
                     const auto after = placeInTrack(*s, *heardAt + long(kRate * 0.015), *track, e.place, long(kRate * 0.2));
                     if (after)
                         pauseErrors.push_back(double(*after - long(kRate * 0.015) - pausedAt) * 1000 / kRate);
+                    if (after && std::getenv("LISTEN_DETAIL"))
+                        std::fprintf(stderr, "pause: faded %.1f ms after the log, resumed %.1f ms off\n",
+                                     s->timeOf(double(*faded)) / 1000.0 - lastEnd->us / 1000.0, pauseErrors.back());
                 }
             }
         }
@@ -489,7 +596,7 @@ int main(int argc, char **argv)
 
     // Sound again after the server came back: the first sound the recording
     // made from the new server holds (it starts with the server, so this is
-    // at most the time it took).
+    // at most the time it took), where the recorder was back that soon.
     if (restartUs > 0)
         for (const Segment &s : segments)
             if (s.startUs <= restartUs + 1e6 && s.holds(s.frameAt(restartUs + 1e6)))

@@ -74,7 +74,10 @@ bool SoundStream::wanted() const
 void SoundStream::connected(pa_context *context)
 {
     m_context = context;
-    if (wanted())
+    // The first connection opens the stream even before anything sounds:
+    // opening takes a round trip and more, which the game's first clip
+    // would otherwise wait for. Left silent, it closes like any other.
+    if (wanted() || !m_everOpened)
         open(context);
 }
 
@@ -117,6 +120,7 @@ void SoundStream::open(pa_context *context)
     const auto flags =
         pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     m_lastRequest = m_lastSound = Clock::now();
+    m_everOpened = true;
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
         qCWarning(lcSound) << "the sound stream could not be opened:" << pa_strerror(pa_context_errno(m_context));
         end();
@@ -138,9 +142,9 @@ void SoundStream::end()
     m_stream = nullptr;
     m_fadeEnd = 0;
     m_lastPlayed = 0;
-    const qint64 place = m_mixer.restart(played);
-    if (place >= 0)
-        qCDebug(lcSound).nospace() << "music lost place " << place << " at " << soundClockMicroseconds();
+    m_restartPlace = m_mixer.restart(played);
+    if (m_restartPlace >= 0)
+        qCDebug(lcSound).nospace() << "music lost place " << m_restartPlace << " at " << soundClockMicroseconds();
     qCDebug(lcSound).nospace() << "sound stream ended at " << soundClockMicroseconds();
 }
 
@@ -214,8 +218,15 @@ void SoundStream::write(size_t bytes)
     const qint64 played = playedFrames();
     m_mixer.forget(played);
     const qint64 frames = qint64(bytes) / kBytesPerFrame;
+    const qint64 first = m_mixer.written();
     if (frames > 0 && !send(m_mixer.render(frames, nowMs()), -1))
         return;
+    // The new stream's first frame is what the server plays next.
+    if (first == 0 && m_restartPlace >= 0 && m_mixer.musicSounding())
+        qCDebug(lcSound).nospace() << "music start place " << m_restartPlace << " rate " << kMixRate << " at "
+                                   << soundClockMicroseconds();
+    if (first == 0)
+        m_restartPlace = -1;
     if (m_mixer.soundingFrom(played))
         m_lastSound = Clock::now();
     else if (Clock::now() - m_lastSound > std::chrono::milliseconds(kIdleCloseMs) && !m_idleCheck)
@@ -287,6 +298,7 @@ qint64 SoundStream::clockAt(qint64 frame)
 
 void SoundStream::started(qint64 at, qint64 place)
 {
+    m_restartPlace = -1;
     if (place < 0)
         return;
     // The log lines a recording of the output is lined up with.
@@ -296,6 +308,7 @@ void SoundStream::started(qint64 at, qint64 place)
 
 void SoundStream::faded(qint64 at, qint64 place)
 {
+    m_restartPlace = -1;
     if (place < 0)
         return;
     qCDebug(lcSound).nospace() << "music fade place " << place << " at " << clockAt(at);

@@ -74,6 +74,9 @@ private:
     qint64 m_fadeEnd = 0; // the stream's frame where the last fade has ended
     qint64 m_lastPlayed = 0;
     Clock::time_point m_lastPlayedAt;
+    // The music's place where a new stream goes on from, until it is heard.
+    qint64 m_restartPlace = -1;
+    bool m_everOpened = false;
     pa_time_event *m_restart = nullptr;
     pa_time_event *m_idleCheck = nullptr;
 };
