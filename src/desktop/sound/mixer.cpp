@@ -58,17 +58,21 @@ void Mixer::extend(qint64 frames)
             q.music[0] = q.raw[0] / 32768.0f * q.gain;
             q.music[1] = q.raw[1] / 32768.0f * q.gain;
         }
+        if (q.place >= 0)
+            m_lastPlace = q.place;
         m_queue.push_back(q);
     }
 }
 
 std::vector<qint16> Mixer::render(qint64 frames, qint64 nowMs)
 {
-    if (m_held) {
-        if (nowMs - m_held->askedMs <= kStaleEffectMs)
-            playEffect(m_held->clip, written());
-        m_held.reset();
-    }
+    // Clips asked for while the server was silent start with the spacing
+    // they were asked for with, each cutting off the one before as it would
+    // have; the stale ones are dropped.
+    std::erase_if(m_held, [nowMs](const Held &h) { return nowMs - h.askedMs > kStaleEffectMs; });
+    for (const Held &h : m_held)
+        playEffect(h.clip, written() + framesIn(int(h.askedMs - m_held.front().askedMs)));
+    m_held.clear();
     const qint64 from = written();
     extend(frames);
     std::vector<qint16> out;
@@ -111,7 +115,9 @@ void Mixer::playEffect(int clip, qint64 at)
 
 void Mixer::holdEffect(int clip, qint64 nowMs)
 {
-    m_held = Held{clip, nowMs};
+    // Only what can still be fresh when the server answers is kept.
+    std::erase_if(m_held, [nowMs](const Held &h) { return nowMs - h.askedMs > kStaleEffectMs; });
+    m_held.push_back(Held{clip, nowMs});
 }
 
 float Mixer::effectAt(qint64 frame) const
@@ -176,6 +182,8 @@ void Mixer::startMusic(qint64 at, int fadeInMs)
         q.music[0] += q.raw[0] / 32768.0f * q.gain;
         q.music[1] += q.raw[1] / 32768.0f * q.gain;
     }
+    if (places.back() >= 0)
+        m_lastPlace = places.back();
 }
 
 qint64 Mixer::fadeMusicOut(qint64 at)
@@ -237,7 +245,7 @@ qint64 Mixer::resumeMusic(qint64 at)
 
 bool Mixer::soundingFrom(qint64 frame) const
 {
-    if (m_musicOn || m_held)
+    if (m_musicOn || !m_held.empty())
         return true;
     for (qint64 f = clamp(frame); f < written(); ++f) {
         const Queued &q = m_queue[std::size_t(f - m_queueStart)];
@@ -258,14 +266,18 @@ void Mixer::setVolumes(double music, double effects)
 qint64 Mixer::restart(qint64 played)
 {
     const qint64 at = clamp(played);
-    const qint64 place = at < written() ? m_queue[std::size_t(at - m_queueStart)].place : -1;
+    // Everything written was played: the track goes on from where it was
+    // read to, just after the last place written.
+    const qint64 place = at < written() ? m_queue[std::size_t(at - m_queueStart)].place
+                                        : (m_lastPlace >= 0 ? m_lastPlace + 1 : -1);
+    const bool seek = at < written();
     const bool wasOn = m_musicOn;
     m_queue.clear();
     m_queueStart = 0;
     m_voices.clear();
     m_musicOn = false;
     if (wasOn && m_track) {
-        if (place >= 0)
+        if (seek && place >= 0)
             m_track->seek(place);
         startMusic(0, place > 0 ? kResumeFadeInMs : kFirstFadeInMs);
         return place;

@@ -67,9 +67,10 @@ public:
     // Clip `clip` starts at frame `at`, cutting off the one sounding.
     void playEffect(int clip, qint64 at);
     // A clip asked for at `nowMs` while the frames cannot be placed: it
-    // starts at the next render, unless it is stale by then.
+    // starts at the next render (after the clips held before it, as far
+    // after them as it was asked for), unless it is stale by then.
     void holdEffect(int clip, qint64 nowMs);
-    bool effectHeld() const { return m_held.has_value(); }
+    bool effectHeld() const { return !m_held.empty(); }
 
     // The music. A new track is closed until played; null closes it. Each
     // change takes effect at frame `at` and fades out what sounded there.
@@ -123,6 +124,7 @@ private:
     std::unique_ptr<MusicSource> m_track;
     bool m_musicOn = false;
     std::optional<qint64> m_pausedPlace;
+    qint64 m_lastPlace = -1; // the track's place in the last frame written
     qint64 m_fadeInStart = 0;
     qint64 m_fadeInFrames = 0;
 
@@ -132,7 +134,7 @@ private:
         int clip;
         qint64 askedMs;
     };
-    std::optional<Held> m_held;
+    std::vector<Held> m_held; // in the order asked for
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
 };

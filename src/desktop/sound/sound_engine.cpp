@@ -72,6 +72,9 @@ SoundEngine::SoundEngine()
     m_server = std::make_unique<SoundServer>(std::move(listener));
     SoundServer::Locked lock(*m_server);
     m_stream = std::make_unique<SoundStream>(m_server->api(), gameClips());
+    // The server may have answered while the stream was being made.
+    if (pa_context *context = m_server->readyContext())
+        m_stream->connected(context);
     m_player = std::make_unique<MusicPlayer>(*m_server, *m_stream);
     m_player->onError = [this](const QString &reason) {
         if (onMusicError)

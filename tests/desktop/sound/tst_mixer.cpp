@@ -64,6 +64,10 @@ private slots:
     void aNewClipCutsOffTheOneSounding();
     void clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale_data();
     void clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale();
+    void aNewStreamGoesOnWhereTheMusicWas_data();
+    void aNewStreamGoesOnWhereTheMusicWas();
+    void clipsHeldTogetherKeepTheirSpacing_data();
+    void clipsHeldTogetherKeepTheirSpacing();
     void nothingWrapsRoundAtFullLevels();
 };
 
@@ -217,6 +221,63 @@ void MixerTest::clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale()
     const std::vector<qint16> next = mixer.render(framesIn(20), answeredMs);
     // Heard from the first frame the server asks for, or not at all.
     QCOMPARE(next[0] != 0, heard);
+    QVERIFY(!mixer.effectHeld());
+}
+
+void MixerTest::aNewStreamGoesOnWhereTheMusicWas_data()
+{
+    QTest::addColumn<qint64>("played");
+    QTest::addColumn<qint64>("forgotten");
+    QTest::addColumn<qint64>("place");
+    // 3000 frames written.
+    QTest::newRow("part of what was written") << qint64(1200) << qint64(1000) << qint64(1200);
+    QTest::newRow("all of it") << qint64(3000) << qint64(1000) << qint64(3000);
+    QTest::newRow("all of it, and none kept") << qint64(3000) << qint64(3000) << qint64(3000);
+}
+
+void MixerTest::aNewStreamGoesOnWhereTheMusicWas()
+{
+    QFETCH(qint64, played);
+    QFETCH(qint64, forgotten);
+    QFETCH(qint64, place);
+    Mixer mixer({});
+    mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 0}), 0);
+    mixer.playMusic(0);
+    mixer.render(3000, 0);
+    mixer.forget(forgotten);
+    QCOMPARE(mixer.restart(played), place);
+    // The new stream's frames, from its first, go on from there once faded in.
+    const std::vector<qint16> next = mixer.render(framesIn(50), 0);
+    const qint64 faded = framesIn(Mixer::kResumeFadeInMs);
+    QCOMPARE(placeOf(next, faded), place + faded);
+}
+
+void MixerTest::clipsHeldTogetherKeepTheirSpacing_data()
+{
+    QTest::addColumn<qint64>("answeredMs");
+    QTest::addColumn<float>("atFirst");
+    QTest::addColumn<float>("later");
+    // Asked for at 1000 ms (loud) and at 1020 ms (quiet).
+    QTest::newRow("both fresh") << qint64(1050) << 0.5f << 0.1f;
+    QTest::newRow("the first stale") << qint64(1110) << 0.1f << 0.0f;
+    QTest::newRow("both stale") << qint64(1200) << 0.0f << 0.0f;
+}
+
+void MixerTest::clipsHeldTogetherKeepTheirSpacing()
+{
+    QFETCH(qint64, answeredMs);
+    QFETCH(float, atFirst);
+    QFETCH(float, later);
+    Mixer mixer({constant(0.5f, framesIn(100)), constant(0.1f, framesIn(10))});
+    mixer.render(framesIn(100), 0);
+    mixer.holdEffect(0, 1000);
+    mixer.holdEffect(1, 1020);
+    const std::vector<qint16> next = mixer.render(framesIn(60), answeredMs);
+    const auto level = [](float f) { return qint16(std::lround(f * 32768)); };
+    QCOMPARE(next[0], level(atFirst));
+    // 20 ms on, past the first clip's cut: the second alone, if it came first
+    // it has ended.
+    QCOMPARE(next[std::size_t(framesIn(20) + framesIn(Mixer::kClipCutMs)) * 2], level(later));
     QVERIFY(!mixer.effectHeld());
 }
 
