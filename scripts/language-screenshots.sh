@@ -52,8 +52,8 @@ close_dialog() { xdotool key alt+F4; sleep 0.7; }
 for lang in "${LANGS[@]}"; do
   mkdir -p "$CONFIG/ZonkoFlarq"
   printf '[Options]\nFirstTime=No\nMusic=No\nSound=No\n' >"$CONFIG/ZonkoFlarq/ZonkoFlarq.ini"
-  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang.UTF-8" XDG_CONFIG_HOME="$CONFIG" \
-    start_bg "./$BUILD/src/zonkoflarq" --seed 7
+  start_bg env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang.UTF-8" XDG_CONFIG_HOME="$CONFIG" \
+    "./$BUILD/src/zonkoflarq" --seed 7
   GAME=$BG_PID
   MAIN=$(window_named "Zonko Flarq v")
   sleep 12 # the start-up screen plays out
