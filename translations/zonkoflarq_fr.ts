@@ -897,7 +897,7 @@ béton et les blocs qui n’ont que des tuyaux horizontaux.</translation>
     <name>Volume</name>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Volume</source>
