@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the translated windows under a window manager: for each
 # language given (default: de fr) the main window with its Game menu open,
-# the three help pages, About and the high-score list, saved into
+# the three help pages, About, the high-score list and the Keys and Volume
+# dialogs of the Options menu, saved into
 # screenshots/languages/<lang>-<window>.png. The game runs on a private
 # Xvfb display (the first free one) with openbox, from the build in $BUILD (default: build).
 #   bash scripts/language-screenshots.sh [lang...]
@@ -51,8 +52,8 @@ close_dialog() { xdotool key alt+F4; sleep 0.7; }
 for lang in "${LANGS[@]}"; do
   mkdir -p "$CONFIG/ZonkoFlarq"
   printf '[Options]\nFirstTime=No\nMusic=No\nSound=No\n' >"$CONFIG/ZonkoFlarq/ZonkoFlarq.ini"
-  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang.UTF-8" XDG_CONFIG_HOME="$CONFIG" \
-    start_bg "./$BUILD/src/zonkoflarq" --seed 7
+  start_bg env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang.UTF-8" XDG_CONFIG_HOME="$CONFIG" \
+    "./$BUILD/src/zonkoflarq" --seed 7
   GAME=$BG_PID
   MAIN=$(window_named "Zonko Flarq v")
   sleep 12 # the start-up screen plays out
@@ -70,6 +71,16 @@ for lang in "${LANGS[@]}"; do
   xdotool key --window "$MAIN" "alt+${SCORES_KEY[$lang]}"
   sleep 1
   shot high-scores
+  close_dialog
+  # Options (O in every language): Keys... is its fourth item; Volume... the
+  # last of Sound, its fifth (End reaches it past greyed-out items).
+  menu o 3; shot keys; close_dialog
+  xdotool windowactivate --sync "$MAIN"
+  xdotool key --window "$MAIN" alt+o
+  sleep 0.4
+  for key in Down Down Down Down Right End Return; do xdotool key "$key"; sleep 0.1; done
+  sleep 1
+  shot volume
   close_dialog
   kill "$GAME"
   wait "$GAME" 2>/dev/null || true

@@ -143,6 +143,28 @@ keys Escape
 sleep 0.5
 keys Escape
 sleep 0.5
+# Options > Sound > Volume...: Sound is the fifth item and has no access
+# key, Volume... the submenu's last. The music slider has the focus; five
+# steps to the left show 85 %.
+keys alt+o Down Down Down Down Right End Return
+sleep 1
+keys Left Left Left Left Left
+sleep 0.3
+shot volume
+# On weston the first key after a dialog closes is lost: a second Escape,
+# as after About, takes its place.
+keys Escape
+sleep 0.5
+keys Escape
+sleep 0.5
+# Options > Keys..., by its access key.
+keys alt+o k
+sleep 1
+shot keys
+keys Escape
+sleep 0.5
+keys Escape
+sleep 0.5
 keys p
 sleep 0.5
 shot paused

@@ -11,7 +11,8 @@
 # every run gets the same blocks and the same keys clear the level.
 # openbox: the same Xvfb with the openbox window manager, whole-screen
 # pictures with the frames: the splash, the game, menus with their marks,
-# every dialog, the browser-error window over About, and a pause.
+# every dialog (the Keys and Volume dialogs among them), the browser-error
+# window over About, and a pause.
 # weston: the game as a native Wayland client of weston (its X11 back end
 # inside Xvfb, whose window takes the keys), the same tour; and the start-up
 # on weston's headless back end, taken by its screenshooter.

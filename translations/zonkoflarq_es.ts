@@ -631,6 +631,10 @@ de hormigón y bloques con solo tuberías horizontales.</translation>
         <source>&amp;Keys...</source>
         <translation>&amp;Teclas...</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volumen...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -887,6 +891,37 @@ de hormigón y bloques con solo tuberías horizontales.</translation>
     <message>
         <source>High</source>
         <translation>Mejor</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volumen de la música</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volumen de los efectos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -631,6 +631,10 @@ béton et les blocs qui n’ont que des tuyaux horizontaux.</translation>
         <source>&amp;Keys...</source>
         <translation>Choix des to&amp;uches...</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -887,6 +891,37 @@ béton et les blocs qui n’ont que des tuyaux horizontaux.</translation>
     <message>
         <source>High</source>
         <translation>Meilleur</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume de la musique</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume des effets</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -631,6 +631,10 @@ cemento e i blocchi con soli tubi orizzontali.</translation>
         <source>&amp;Keys...</source>
         <translation>&amp;Tasti...</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -887,6 +891,37 @@ cemento e i blocchi con soli tubi orizzontali.</translation>
     <message>
         <source>High</source>
         <translation>Miglior</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume della musica</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume degli effetti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

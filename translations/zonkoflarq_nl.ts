@@ -631,6 +631,10 @@ muren en blokken met alleen horizontale buizen.</translation>
         <source>&amp;Keys...</source>
         <translation>&amp;Toetsen...</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -887,6 +891,37 @@ muren en blokken met alleen horizontale buizen.</translation>
     <message>
         <source>High</source>
         <translation>Top</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effecten</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Muziekvolume</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Effectenvolume</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -631,6 +631,10 @@ poziome rury.</translation>
         <source>&amp;Keys...</source>
         <translation>K&amp;lawisze...</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Głośność...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -887,6 +891,37 @@ poziome rury.</translation>
     <message>
         <source>High</source>
         <translation>Najlepszy</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efekty</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Głośność muzyki</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Głośność efektów</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

@@ -631,6 +631,10 @@ concreto e blocos só com canos horizontais.</translation>
         <source>&amp;Keys...</source>
         <translation>Tec&amp;las...</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -887,6 +891,37 @@ concreto e blocos só com canos horizontais.</translation>
     <message>
         <source>High</source>
         <translation>Melhor</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume da música</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume dos efeitos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

@@ -21,8 +21,6 @@ const std::array<std::array<QString, 10>, 2> kLevelTracks{{
     {kIce, kBriefing, kPassage, kIce, kForest, kDiscovery, kSilo, kMenu, kEnding, kOcean},
 }};
 
-constexpr std::int16_t kMusicVolume = 900;
-
 // The level's last digit: the rounded tenths of level / 10. For the levels
 // that occur this is level mod 10, and like the track table's index it can
 // never be negative.
@@ -40,7 +38,7 @@ void FormVorn::PlayLevelMusic(std::int16_t level)
     if (!m_bMusic)
         return;
     const QString &track = level == 0 ? kSilo : kLevelTracks[GameMode == 1 ? 1 : 0][std::size_t(LastDigit(level))];
-    PlayMusicFile(track, kMusicVolume);
+    PlayMusicFile(track, MusicLevel());
 }
 
 void FormVorn::PlayMusicFile(const QString &fileName, std::int16_t volume)

@@ -10,6 +10,7 @@
 #include "desktop/widgets/qt_image_view.h"
 #include "desktop/widgets/qt_label.h"
 #include "desktop/widgets/qt_menu_item.h"
+#include "desktop/widgets/qt_slider.h"
 #include "desktop/widgets/qt_text_box.h"
 #include "desktop/widgets/qt_timer.h"
 
@@ -132,6 +133,11 @@ std::unique_ptr<Button> QtPlatform::createButton(Surface &parent)
 std::unique_ptr<TextBox> QtPlatform::createTextBox(Surface &parent, bool multiLine)
 {
     return std::make_unique<QtTextBox>(&parent, widgetOf(parent), multiLine);
+}
+
+std::unique_ptr<Slider> QtPlatform::createSlider(Surface &parent)
+{
+    return std::make_unique<QtSlider>(&parent, widgetOf(parent));
 }
 
 void QtPlatform::setClipboardText(const QString &text)

@@ -35,6 +35,7 @@ public:
     std::unique_ptr<Dialog> createDialog(DialogFrame frame) override;
     std::unique_ptr<Button> createButton(Surface &parent) override;
     std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) override;
+    std::unique_ptr<Slider> createSlider(Surface &parent) override;
     void setClipboardText(const QString &text) override;
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;

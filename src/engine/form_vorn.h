@@ -21,6 +21,7 @@ struct SplashWindow;
 struct BrowserErrorWindow;
 struct TopTenWindow;
 struct KeysWindow;
+struct VolumeWindow;
 
 // The main window and the whole game: every piece of game and option state
 // is a member here, and the procedures of each subsystem live in that
@@ -336,6 +337,14 @@ public:
     void TimerPlayLevelMusicDelayed_Timer();
     // Switches the music on or off from the menu.
     void SetMusic(bool on);
+    // The player's levels, in percent (stored); the output counts to 1000.
+    // As designed the music plays at 900 and the effects at full.
+    static constexpr std::int16_t kDefaultMusicVolume = 90;
+    static constexpr std::int16_t kDefaultEffectsVolume = 100;
+    std::int16_t MusicLevel() const { return std::int16_t(m_iMusicVolume * 10); }
+    std::int16_t EffectsLevel() const { return std::int16_t(m_iEffectsVolume * 10); }
+    std::int16_t m_iMusicVolume = kDefaultMusicVolume;
+    std::int16_t m_iEffectsVolume = kDefaultEffectsVolume;
     // Right after the sound options are read: without an output device both
     // are off for the whole run (the answer may come once the window shows).
     void CheckAudioDevice();
@@ -431,6 +440,16 @@ public:
     void FormKeys_KeyDown(int keyCode);
     std::unique_ptr<KeysWindow> FormKeys;
 
+    // Options > Sound > Volume... (settings/form_volume.cpp): the music and
+    // effects levels, heard as the sliders move.
+    void ShowVolume();
+    void CreateFormVolume();
+    void FormVolume_ShowLevels();
+    void FormVolume_MusicMoved(int percent);
+    void FormVolume_EffectsMoved(int percent);
+    void FormVolume_EffectsReleased();
+    std::unique_ptr<VolumeWindow> FormVolume;
+
     // ---- menu: the menu bar, its commands and their states (menu/) ----
     void StartOriginal_Click();
     void MenuOriginal_Click();
@@ -447,6 +466,7 @@ public:
     void MenuSound_Click();
     void MenuMusic_Click();
     void MenuKeys_Click();
+    void MenuVolume_Click();
     void menuAbout_Click();
     void MenuGamePlay_Click();
     void MenuKeyControl_Click();
@@ -523,6 +543,7 @@ public:
     std::unique_ptr<platform::MenuItem> MenuSound0;
     std::unique_ptr<platform::MenuItem> MenuSound;
     std::unique_ptr<platform::MenuItem> MenuMusic;
+    std::unique_ptr<platform::MenuItem> MenuVolume;
     std::unique_ptr<platform::MenuItem> MenuFullScreen;
     std::unique_ptr<platform::MenuItem> MenuScaleEverything;
     std::unique_ptr<platform::MenuItem> menuhelp;

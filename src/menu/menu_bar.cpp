@@ -56,6 +56,7 @@ void FormVorn::CreateMenu()
     MenuSound0 = submenu(Options.get(), QT_TRANSLATE_NOOP("Menu", "Sound"));
     MenuSound = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Effects"), MenuMark::Check);
     MenuMusic = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Music"), MenuMark::Check);
+    MenuVolume = command(MenuSound0.get(), QT_TRANSLATE_NOOP("Menu", "&Volume..."));
     MenuFullScreen = command(Options.get(), QT_TRANSLATE_NOOP("Menu", "&Full Screen"), MenuMark::Check);
     MenuFullScreen->setShortcutKey(platform::key::F11);
     MenuScaleEverything = command(Options.get(), QT_TRANSLATE_NOOP("Menu", "Scale &Everything"), MenuMark::Check);
@@ -89,6 +90,7 @@ void FormVorn::ConnectMenu()
     MenuFullScreen->onTriggered = [this] { MenuFullScreen_Click(); };
     MenuScaleEverything->onTriggered = [this] { MenuScaleEverything_Click(); };
     MenuKeys->onTriggered = [this] { MenuKeys_Click(); };
+    MenuVolume->onTriggered = [this] { MenuVolume_Click(); };
     menuAbout->onTriggered = [this] { menuAbout_Click(); };
     MenuGamePlay->onTriggered = [this] { MenuGamePlay_Click(); };
     MenuKeyControl->onTriggered = [this] { MenuKeyControl_Click(); };

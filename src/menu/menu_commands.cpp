@@ -124,6 +124,8 @@ void FormVorn::MenuScaleEverything_Click() { SetScaleEverything(!m_bScaleEveryth
 
 void FormVorn::MenuKeys_Click() { ShowKeys(); }
 
+void FormVorn::MenuVolume_Click() { ShowVolume(); }
+
 void FormVorn::menuAbout_Click() { ShowAbout(); }
 
 void FormVorn::MenuGamePlay_Click() { ShowInstructions(); }

@@ -9,6 +9,7 @@
 #include "platform/main_window.h"
 #include "platform/menu_item.h"
 #include "platform/settings_store.h"
+#include "platform/slider.h"
 #include "platform/surface.h"
 #include "platform/text_box.h"
 #include "platform/timer.h"
@@ -53,6 +54,7 @@ public:
     virtual std::unique_ptr<Dialog> createDialog(DialogFrame frame) = 0;
     virtual std::unique_ptr<Button> createButton(Surface &parent) = 0;
     virtual std::unique_ptr<TextBox> createTextBox(Surface &parent, bool multiLine) = 0;
+    virtual std::unique_ptr<Slider> createSlider(Surface &parent) = 0;
     // Puts plain text on the system clipboard.
     virtual void setClipboardText(const QString &text) = 0;
 

@@ -1,6 +1,7 @@
 #include "dialogs/twips.h"
 #include "engine/form_vorn.h"
 #include "engine/max_level.h"
+#include "platform/logging.h"
 #include "settings/stored_keys.h"
 #include "settings/stored_text.h"
 
@@ -28,6 +29,7 @@ bool isGameMode(std::int64_t m) { return m == mode::Original || m == mode::Puzzl
 // 1 keyboard, 2 mouse.
 bool isControl(std::int64_t device) { return device == 1 || device == 2; }
 bool isColourScheme(std::int64_t scheme) { return scheme >= 1 && scheme <= 5; }
+bool isPercentage(std::int64_t percent) { return percent >= 0 && percent <= 100; }
 
 using Member = std::variant<bool FormVorn::*, std::int16_t FormVorn::*, std::int32_t FormVorn::*,
                             QString FormVorn::*>;
@@ -44,6 +46,9 @@ struct StoredOption
     std::int64_t absent = 0;      // a number's default; a flag's: 1 on, 0 off
     const char *absentText = "";  // a text's default
     bool (*usable)(std::int64_t) = anyNumber;
+    // Written only once the store has it or the player set it from its
+    // default, so that a store of a player who never did stays as it was.
+    bool onlyOnceSet = false;
 };
 
 // In the order they are written. "gameMode" is also read as "GameMode":
@@ -59,6 +64,8 @@ const StoredOption kStoredOptions[] = {
     {kOptions, "BlockColour", &FormVorn::m_iBlockColour, 2, "", isColourScheme},
     {kOptions, "FullScreen", &FormVorn::m_bFullScreen, 0},
     {kOptions, "ScaleEverything", &FormVorn::m_bScaleEverything, 0},
+    {kOptions, "MusicVolume", &FormVorn::m_iMusicVolume, FormVorn::kDefaultMusicVolume, "", isPercentage, true},
+    {kOptions, "EffectsVolume", &FormVorn::m_iEffectsVolume, FormVorn::kDefaultEffectsVolume, "", isPercentage, true},
     {kOptions, "WebServer", &FormVorn::WebServer, 0, kDefaultWebServer},
     {kScores, "URL", &FormVorn::m_sURL},
 };
@@ -82,6 +89,18 @@ Int readNumber(const std::optional<QString> &text, std::int64_t absent, Usable u
 {
     const std::optional<Int> value = text ? storedtext::wholeNumberOf<Int>(*text) : std::nullopt;
     return value && usable(*value) ? *value : Int(absent);
+}
+
+// A value that is there but cannot be used is logged.
+template <typename Int>
+Int readOption(const StoredOption &stored, const std::optional<QString> &text)
+{
+    const std::optional<Int> value = text ? storedtext::wholeNumberOf<Int>(*text) : std::nullopt;
+    if (value && stored.usable(*value))
+        return *value;
+    if (text)
+        qCWarning(lcSettings) << "option" << stored.key << "cannot be used:" << *text << "- the default stays";
+    return Int(stored.absent);
 }
 
 // A flag as it is stored: while a run without a sound device has the sound
@@ -166,7 +185,7 @@ FormVorn::StoredWindowSize FormVorn::ReadOptions()
                        },
                        [&](auto FormVorn::*number) {
                            using Int = std::remove_reference_t<decltype(this->*number)>;
-                           this->*number = readNumber<Int>(text, stored.absent, stored.usable);
+                           this->*number = readOption<Int>(stored, text);
                        },
                    },
                    stored.member);
@@ -176,6 +195,9 @@ FormVorn::StoredWindowSize FormVorn::ReadOptions()
     for (const StoredOption &stored : kStoredOptions)
         store.readAs(stored.section, QLatin1String(stored.key), storedText(*this, stored));
     CheckAudioDevice();
+    // As designed the effects play at full: only the player's own level is sent.
+    if (m_iEffectsVolume != kDefaultEffectsVolume)
+        m_platform.audio().setEffectsVolume(EffectsLevel());
     m_keyBindings = storedkeys::read(store);
     m_bFirstTime = readFlag(option(QStringLiteral("FirstTime")), true);
     LabelBlocksHead->setText(QCoreApplication::translate("StatusBar", "Blocks"));
@@ -213,8 +235,13 @@ bool FormVorn::SaveSettings()
     };
     // A run that got this far has had its first time.
     option(QStringLiteral("FirstTime"), storedtext::yesNo(false));
-    for (const StoredOption &stored : kStoredOptions)
-        store.setValue(stored.section, QLatin1String(stored.key), storedText(*this, stored));
+    for (const StoredOption &stored : kStoredOptions) {
+        const QString text = storedText(*this, stored);
+        if (stored.onlyOnceSet && !store.value(stored.section, QLatin1String(stored.key))
+            && text == storedtext::number(stored.absent))
+            continue;
+        store.setValue(stored.section, QLatin1String(stored.key), text);
+    }
     WriteHighScores();
     storedkeys::write(store, m_keyBindings);
 

@@ -1,6 +1,7 @@
 #include "engine/form_vorn.h"
 #include "settings/form_keys.h"
 #include "settings/form_top_ten.h"
+#include "settings/form_volume.h"
 #include "shell/shell_windows.h"
 #include "web/browser_error_window.h"
 

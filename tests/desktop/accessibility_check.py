@@ -62,15 +62,19 @@ def walk(node):
             yield from walk(child)
 
 
-def main_window():
+def window_titled(title):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None:
             continue
         for window in app:
-            if window is not None and window.name == TITLE:
+            if window is not None and window.name == title:
                 return window
     return None
+
+
+def main_window():
+    return window_titled(TITLE)
 
 
 def named(window, pattern, role=None):
@@ -107,6 +111,21 @@ try:
     board = wait_for("board", 5, lambda: named(window, "Board"))
     if "Column heights from left to right" not in board.description:
         fail("the board says " + repr(board.description))
+
+    if MODE == 0:
+        # Options > Sound > Volume...: each slider read with its name and level.
+        key(window_id, "alt+o", "Down", "Down", "Down", "Down", "Right", "End", "Return")
+        volume = wait_for("Volume dialog", 10, lambda: window_titled("Volume"))
+        music = wait_for("music slider", 5, lambda: named(volume, "Music volume", pyatspi.ROLE_SLIDER))
+        named(volume, "Effects volume", pyatspi.ROLE_SLIDER) or fail("no effects slider")
+        if music.queryValue().currentValue != 90:
+            fail("the music slider reads %s" % music.queryValue().currentValue)
+        subprocess.run(["xdotool", "key", "--delay", "60", "Left"], check=True)
+        wait_for("music slider one step down", 5,
+                 lambda: music.queryValue().currentValue == 89 and named(volume, "89%"))
+        subprocess.run(["xdotool", "key", "--delay", "60", "Escape"], check=True)
+        wait_for("Volume dialog closed", 10, lambda: window_titled("Volume") is None
+                 or not window_titled("Volume").getState().contains(pyatspi.STATE_SHOWING))
 
     heard = len(announcements)
     key(window_id, "Return")

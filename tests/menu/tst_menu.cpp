@@ -396,7 +396,7 @@ void MenuTest::onlyOptionsCarryMarksAndOnlyTheGamePlayPageAndFullScreenAShortcut
         marked.push_back({{options, QString::fromLatin1(option)}, MenuMark::Check});
 
     const std::vector<QStringList> commands = game.platform.menuCommandPaths();
-    QCOMPARE(int(commands.size()), 34); // every item but the seven submenus
+    QCOMPARE(int(commands.size()), 35); // every item but the seven submenus
     for (const QStringList &path : commands) {
         MenuMark expected = MenuMark::None;
         for (const auto &[markedPath, mark] : marked) {

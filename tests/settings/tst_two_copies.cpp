@@ -56,6 +56,7 @@ private slots:
     void aClearedListIsWrittenAsCleared();
     void optionsAreTheSavingCopys();
     void anOptionOnlyTheOtherCopyChangedSurvives();
+    void eachCopysOwnVolumeSurvives();
     void twoEqualGamesInOneSecondStayTwo();
     void aRefusedSaveIsSaidInThePlayersLanguage();
     void anOpenNameBoxFollowsItsEntry_data();
@@ -193,6 +194,24 @@ void TwoCopiesTest::anOptionOnlyTheOtherCopyChangedSurvives()
     QCOMPARE(reader.game->m_iBlockColour, std::int16_t(4));
     QCOMPARE(reader.game->m_iControl, 2);
     QCOMPARE(reader.store.value(QStringLiteral("keys"), QStringLiteral("left")), QStringLiteral("A"));
+}
+
+// The volumes are written only once set: a copy that never touched them
+// leaves what the other copy set, and each copy's own level is kept.
+void TwoCopiesTest::eachCopysOwnVolumeSurvives()
+{
+    Copy a(m_path);
+    Copy b(m_path);
+    Copy c(m_path);
+    a.game->m_iMusicVolume = 40;
+    a.game->ExitProgram();
+    b.game->m_iEffectsVolume = 70;
+    b.game->ExitProgram();
+    c.game->ExitProgram();
+
+    Copy reader(m_path);
+    QCOMPARE(reader.game->m_iMusicVolume, std::int16_t(40));
+    QCOMPARE(reader.game->m_iEffectsVolume, std::int16_t(70));
 }
 
 // The box and the store's own reason, in German: a named pipe stands where

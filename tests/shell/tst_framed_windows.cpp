@@ -1,7 +1,9 @@
 #include "desktop/qt_platform.h"
 #include "desktop/widgets/qt_dialog.h"
 #include "engine/form_vorn.h"
+#include "settings/form_keys.h"
 #include "settings/form_top_ten.h"
+#include "settings/form_volume.h"
 #include "shell/shell_windows.h"
 #include "web/browser_error_window.h"
 #include "scratch_store.h"
@@ -115,6 +117,10 @@ void FramedWindowsTest::everyDialogHoldsItsControls_data()
                                  << Window([](FormVorn &game) -> platform::Dialog & { return *game.FormKeyControl->window; });
     QTest::newRow("Scoring") << Opener([](FormVorn &game) { game.ShowScoring(); })
                              << Window([](FormVorn &game) -> platform::Dialog & { return *game.FormScoring->window; });
+    QTest::newRow("Keys") << Opener([](FormVorn &game) { game.ShowKeys(); })
+                          << Window([](FormVorn &game) -> platform::Dialog & { return *game.FormKeys->window; });
+    QTest::newRow("Volume") << Opener([](FormVorn &game) { game.ShowVolume(); })
+                            << Window([](FormVorn &game) -> platform::Dialog & { return *game.FormVolume->window; });
     QTest::newRow("Web browser error")
         << Opener([](FormVorn &game) { game.ShowBrowserError(QStringLiteral("https://zonkoflarq.example.org/")); })
         << Window([](FormVorn &game) -> platform::Dialog & { return *game.FormBrError->window; });

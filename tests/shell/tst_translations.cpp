@@ -3,6 +3,7 @@
 #include "platform/input_codes.h"
 #include "settings/form_keys.h"
 #include "settings/form_top_ten.h"
+#include "settings/form_volume.h"
 #include "shell/command_line.h"
 #include "shell/shell_windows.h"
 #include "shell/ui_language.h"
@@ -182,6 +183,10 @@ QStringList misfits(HeadlessPlatform &platform, const platform::Surface &surface
     };
     const auto labels = platform.controlsOn<platform::Label>(surface);
     const auto buttons = platform.controlsOn<platform::Button>(surface);
+    const auto sliders = platform.controlsOn<platform::Slider>(surface);
+    for (const platform::Slider *slider : sliders)
+        expect(slider->left() >= 0 && slider->left() + slider->width() <= surface.width(),
+               QStringLiteral("slider beyond the edge: ") + slider->accessibleName());
     std::vector<std::pair<const platform::Label *, QRect>> inks;
     for (const platform::Label *label : labels) {
         if (label->text().isEmpty() || !label->isVisible())
@@ -205,6 +210,9 @@ QStringList misfits(HeadlessPlatform &platform, const platform::Surface &surface
         for (const platform::Button *button : buttons)
             expect(!ink.intersects(QRect(button->left(), button->top(), button->width(), button->height())),
                    describe(*label) + QStringLiteral(" runs under the button ") + button->caption());
+        for (const platform::Slider *slider : sliders)
+            expect(!ink.intersects(QRect(slider->left(), slider->top(), slider->width(), slider->height())),
+                   describe(*label) + QStringLiteral(" runs under the slider ") + slider->accessibleName());
         inks.emplace_back(label, ink);
     }
     for (const platform::Button *button : buttons) {
@@ -356,6 +364,11 @@ void TestTranslations::gameAsksOnlyForKnownTexts()
             game->FormKeys->CommandKey[1][0]->click();
         };
         game->ShowKeys();
+        game.platform.whileDialogOpen = [&game](HeadlessDialog &) {
+            game.platform.whileDialogOpen = nullptr;
+            game->FormVolume->SliderEffects->slide(50);
+        };
+        game->ShowVolume();
         game->m_keyBindings.give(PlayerAction::DropBlock, 1, platform::key::Space);
         game->m_keyBindings.give(PlayerAction::Replay, 0, platform::key::Delete);
         game.platform.pads().plugIn();
@@ -423,8 +436,10 @@ void TestTranslations::textsFitTheirWindows()
     game->ShowScoring();
     game->ShowBrowserError(QStringLiteral("https://zonkoflarq.example.org/"));
     game->ShowKeys();
+    game->ShowVolume();
     QStringList found =
         misfits(game.platform, game->FormKeys->window->client(), QStringLiteral("Keys"), english)
+        + misfits(game.platform, game->FormVolume->window->client(), QStringLiteral("Volume"), english)
         + misfits(game.platform, *game->PictureStatusBar, QStringLiteral("status bar"), english)
         + misfits(game.platform, game->FormAbout->window->client(), QStringLiteral("About"), english)
         + misfits(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english)

@@ -273,6 +273,13 @@ void SoakPlayer::answerADialog(HeadlessDialog &dialog)
         if (below(2) == 0)
             box->type(randomName());
     }
+    for (platform::Slider *slider : m_platform.controlsOn<platform::Slider>(dialog.client())) {
+        if (below(2) == 0)
+            continue;
+        slider->slide(below(121) - 10);
+        if (below(2) == 0)
+            slider->release();
+    }
     // Time passes while the dialog is open: the loop must stand still.
     if (below(3) == 0)
         fireATimer();

@@ -24,6 +24,7 @@ QString valuesOf(TestGame &game)
                       QString::number(f.m_iBlockColour), QString::number(f.m_iStartLevel),
                       QString::number(f.StartLevelPuzzle), QString::number(f.m_iMaxLevelPuzzle),
                       QString::number(f.m_bSoundEffects), QString::number(f.m_bMusic),
+                      QString::number(f.m_iMusicVolume), QString::number(f.m_iEffectsVolume),
                       f.WebServer,                       f.m_sURL};
     const platform::MainWindow &window = game.platform.mainWindow();
     parts << QString::number(window.outerWidth()) << QString::number(window.outerHeight())
@@ -50,6 +51,8 @@ QStringList invalidValues(TestGame &game)
                      .arg(f.m_iStartLevel)
                      .arg(f.StartLevelPuzzle)
                      .arg(f.m_iMaxLevelPuzzle);
+    if (f.m_iMusicVolume < 0 || f.m_iMusicVolume > 100 || f.m_iEffectsVolume < 0 || f.m_iEffectsVolume > 100)
+        found << QStringLiteral("volumes %1, %2").arg(f.m_iMusicVolume).arg(f.m_iEffectsVolume);
     const platform::MainWindow &window = game.platform.mainWindow();
     if (window.outerWidth() <= 0 || window.outerHeight() <= 0
         || window.outerWidth() > window.screenWidth() + 1
@@ -69,6 +72,8 @@ QByteArray realStore(std::mt19937_64 &random)
     game->m_iMaxLevelPuzzle = std::int16_t(1 + random() % 30);
     game->StartLevelPuzzle = std::int16_t(1 + random() % game->m_iMaxLevelPuzzle);
     game.platform.window().setOuterSize(400 + int(random() % 800), 450 + int(random() % 500));
+    game->m_iMusicVolume = std::int16_t(random() % 101);
+    game->m_iEffectsVolume = std::int16_t(random() % 101);
     game->SaveSettings();
     return game.platform.memoryStore().file;
 }

@@ -133,6 +133,13 @@ std::unique_ptr<platform::TextBox> HeadlessPlatform::createTextBox(platform::Sur
     return box;
 }
 
+std::unique_ptr<platform::Slider> HeadlessPlatform::createSlider(platform::Surface &parent)
+{
+    auto slider = std::make_unique<platform::Slider>(&parent);
+    m_children.push_back({slider.get(), &parent});
+    return slider;
+}
+
 platform::Button *HeadlessPlatform::button(platform::Dialog &dialog, const QString &caption) const
 {
     for (platform::Button *button : controlsOn<platform::Button>(dialog.client()))

@@ -175,7 +175,11 @@ public:
     void prepare() override { ++prepares; }
     // Kept as effect numbers.
     void playEffect(SoundEffect effect) override { effects.push_back(int(effect)); }
-    void setEffectsVolume(int volume) override { effectsVolume = volume; }
+    void setEffectsVolume(int volume) override
+    {
+        effectsVolume = volume;
+        effectsVolumes.push_back(volume);
+    }
     QString openMusic(const QString &path) override;
     void closeMusic() override { music << QStringLiteral("close"); }
     void setMusicVolume(int volume) override { music << QStringLiteral("volume %1").arg(volume); }
@@ -186,7 +190,8 @@ public:
 
     int prepares = 0; // times sound was said to be wanted
     std::vector<int> effects;
-    int effectsVolume = 1000;
+    int effectsVolume = 1000; // the last level sent, full as the output starts
+    std::vector<int> effectsVolumes; // every level sent, in order
     QStringList music;
     QStringList openedPaths; // in full
     bool hasDevice = true;
@@ -318,6 +323,7 @@ public:
     std::unique_ptr<platform::Button> createButton(platform::Surface &parent) override;
     std::unique_ptr<platform::TextBox> createTextBox(platform::Surface &parent,
                                                      bool multiLine) override;
+    std::unique_ptr<platform::Slider> createSlider(platform::Surface &parent) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     bool askYesNo(const QString &title, const QString &question) override;
     void showCriticalError(const QString &title, const QString &message) override;

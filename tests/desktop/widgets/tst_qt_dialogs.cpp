@@ -1,6 +1,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/widgets/qt_button.h"
 #include "desktop/widgets/qt_dialog.h"
+#include "desktop/widgets/qt_slider.h"
 #include "desktop/widgets/qt_text_box.h"
 #include "platform/input_codes.h"
 #include "scratch_store.h"
@@ -35,6 +36,7 @@ private slots:
     void enterPressesTheDefaultButtonOnceTheNameBoxHasItsOwn();
     void buttonsTakeDistinctAccessKeysFromTheirCaptions();
     void onlyAnEnabledButtonActs();
+    void aSliderReportsKeysAndDragsAsThePlayerMovesIt();
     void typingStopsAtTheMaximumLengthAndIsReportedBack();
     void aSelectionSetByTheGameIsShownInBothKindsOfBox();
     void theClipboardGetsPlainText();
@@ -203,6 +205,38 @@ void TestQtDialogs::onlyAnEnabledButtonActs()
     next->click();
     QCOMPARE(clicks, 0);
     QCOMPARE(button->text(), QStringLiteral("Next"));
+}
+
+void TestQtDialogs::aSliderReportsKeysAndDragsAsThePlayerMovesIt()
+{
+    auto slider = m_platform->createSlider(m_dialog->client());
+    slider->setRange(0, 100);
+    slider->setSteps(1, 10);
+    slider->setValue(50); // the game's own setting reports nothing
+    slider->setAccessibleName(QStringLiteral("Music volume"));
+    std::vector<int> moves;
+    int releases = 0;
+    slider->onMoved = [&](int value) { moves.push_back(value); };
+    slider->onReleased = [&] { ++releases; };
+    QSlider *widget = static_cast<QtSlider &>(*slider).widget();
+    QCOMPARE(widget->accessibleName(), QStringLiteral("Music volume"));
+
+    // A key's step has no drag to end: it is let go at once.
+    QTest::keyClick(widget, Qt::Key_Right);
+    QTest::keyClick(widget, Qt::Key_PageUp);
+    QTest::keyClick(widget, Qt::Key_Left);
+    QCOMPARE(moves, (std::vector<int>{51, 61, 60}));
+    QCOMPARE(releases, 3);
+    QCOMPARE(slider->value(), 60);
+
+    // A drag is heard all along and let go once.
+    widget->setSliderDown(true);
+    widget->setValue(70);
+    widget->setValue(75);
+    QCOMPARE(releases, 3);
+    widget->setSliderDown(false);
+    QCOMPARE(moves.back(), 75);
+    QCOMPARE(releases, 4);
 }
 
 void TestQtDialogs::typingStopsAtTheMaximumLengthAndIsReportedBack()

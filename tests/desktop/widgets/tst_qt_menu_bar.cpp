@@ -94,7 +94,7 @@ void TestQtMenuBar::theMenuBarHoldsEveryCaptionInOrder()
         "    1&0",        "  Block &Color", "    &Blueberry",   "    &Lime",
         "    &Kiwi",      "    &Plum",     "    &Grey",        "  &Control",
         "    &Keyboard",  "    &Mouse",    "  &Keys...",      "  Sound",          "    &Effects",
-        "    &Music",     "  &Full Screen", "  Scale &Everything", "&Help",         "  &About...",      "  &Game Play...",
+        "    &Music",     "    &Volume...", "  &Full Screen", "  Scale &Everything", "&Help",         "  &About...",      "  &Game Play...",
         "  &Key Control...", "  &Scoring...",
     };
     QStringList seen;
