@@ -525,11 +525,13 @@ int main(int argc, char **argv)
     std::optional<double> soundBackMs, serverResumeErrorMs;
     std::optional<Event> lastEnd; // the last fade or loss
     bool newTrack = false;
+    // The script's marks come after the game's log lines.
     double restartUs = -1;
-    std::ostringstream detail;
-    for (const Event &e : events) {
+    for (const Event &e : events)
         if (e.kind == "restart")
             restartUs = e.us;
+    std::ostringstream detail;
+    for (const Event &e : events) {
         if (e.kind == "track") {
             track = trackOf(e.path);
             newTrack = true;

@@ -22,7 +22,12 @@ int width(const QString &text, const QString &english, int designedWidth, const 
 {
     if (text == english)
         return designedWidth;
-    return std::max(designedWidth, textWidth(text, font) + padding + 2 * kSpareRoom);
+    return fitted(text, designedWidth, font, padding);
+}
+
+int fitted(const QString &text, int smallestWidth, const QFont &font, int padding)
+{
+    return std::max(smallestWidth, textWidth(text, font) + padding + 2 * kSpareRoom);
 }
 
 int left(int designedLeft, int designedWidth, int width, platform::Alignment alignment)

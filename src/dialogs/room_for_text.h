@@ -24,6 +24,10 @@ constexpr int kSpareRoom = 2;
 int width(const QString &text, const QString &english, int designedWidth, const QFont &font,
           int padding = 0);
 
+// The same for controls of the game's own later dialogs, which no design
+// fixed: every text, English too, gets its room.
+int fitted(const QString &text, int smallestWidth, const QFont &font, int padding = 0);
+
 // The left edge of a control grown from designedWidth to width, so that it
 // keeps the side (or the centre) its text is aligned to.
 int left(int designedLeft, int designedWidth, int width, platform::Alignment alignment);

@@ -51,8 +51,8 @@ QString captionOf(int key)
 int keyButtonWidth(const Twips &px)
 {
     const QFont font;
-    int width = room_for_text::width(QCoreApplication::translate("Keys", "Press a key"), QStringLiteral("Press a key"), px(kKeyWidth), font,
-                                     room_for_text::kButtonPadding);
+    int width = room_for_text::fitted(QCoreApplication::translate("Keys", "Press a key"), px(kKeyWidth), font,
+                                      room_for_text::kButtonPadding);
     for (int key = 1; key < 256; ++key) {
         const QString caption = key_caption::of(key);
         if (!caption.isEmpty())
@@ -115,8 +115,8 @@ void FormVorn::CreateFormKeys()
         auto button = m_platform.createButton(client);
         button->setCaption(translated(caption));
         button->setGeometry(0, commandsTop,
-                            room_for_text::width(button->caption(), QString::fromLatin1(caption), px(kCommandWidth),
-                                                 QFont(), room_for_text::kButtonPadding),
+                            room_for_text::fitted(button->caption(), px(kCommandWidth), QFont(),
+                                                  room_for_text::kButtonPadding),
                             px(kButtonHeight) + px(30));
         return button;
     };

@@ -88,8 +88,8 @@ void FormVorn::CreateFormVolume()
     f.CommandClose = m_platform.createButton(client);
     f.CommandClose->setCaption(translated(close));
     f.CommandClose->setDefault(true); // Enter presses it
-    const int closeWidth = room_for_text::width(f.CommandClose->caption(), QString::fromLatin1(close), px(kCommandWidth),
-                                                QFont(), room_for_text::kButtonPadding);
+    const int closeWidth =
+        room_for_text::fitted(f.CommandClose->caption(), px(kCommandWidth), QFont(), room_for_text::kButtonPadding);
     const int width = std::max(percentRight, px(kMargin) + closeWidth) + px(kMargin);
     const int closeTop = px(kMargin) + px(kPitch) + px(kRowHeight) + px(kGap) * 2;
     f.CommandClose->setGeometry(width - px(kMargin) - closeWidth, closeTop, closeWidth, px(kButtonHeight));

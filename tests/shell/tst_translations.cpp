@@ -174,7 +174,7 @@ QString describe(const platform::Label &label)
 // no text runs into another or under a button. Names every text that does
 // not, so that one run shows all of a language's faults.
 QStringList misfits(HeadlessPlatform &platform, const platform::Surface &surface, const QString &where,
-                    bool english)
+                    bool designedEnglish)
 {
     QStringList found;
     const auto expect = [&](bool holds, const QString &fault) {
@@ -218,10 +218,11 @@ QStringList misfits(HeadlessPlatform &platform, const platform::Surface &surface
     for (const platform::Button *button : buttons) {
         expect(button->left() >= 0 && button->left() + button->width() <= surface.width(),
                QStringLiteral("button beyond the edge: ") + button->caption());
-        // A caption in English keeps the design's button; a translated one
-        // has its frame's room and room to spare on both sides besides.
+        // A caption in English keeps the design's button; a translated one,
+        // and any in the dialogs the game added later, has its frame's room
+        // and room to spare on both sides besides.
         const QString caption = button->caption();
-        if (english)
+        if (designedEnglish)
             continue;
         const int width = QFontMetrics(QFont()).horizontalAdvance(withoutMarks(caption));
         expect(width + room_for_text::kButtonPadding + 2 * room_for_text::kSpareRoom <= button->width()
@@ -438,8 +439,8 @@ void TestTranslations::textsFitTheirWindows()
     game->ShowKeys();
     game->ShowVolume();
     QStringList found =
-        misfits(game.platform, game->FormKeys->window->client(), QStringLiteral("Keys"), english)
-        + misfits(game.platform, game->FormVolume->window->client(), QStringLiteral("Volume"), english)
+        misfits(game.platform, game->FormKeys->window->client(), QStringLiteral("Keys"), false)
+        + misfits(game.platform, game->FormVolume->window->client(), QStringLiteral("Volume"), false)
         + misfits(game.platform, *game->PictureStatusBar, QStringLiteral("status bar"), english)
         + misfits(game.platform, game->FormAbout->window->client(), QStringLiteral("About"), english)
         + misfits(game.platform, game->FormInstructions->window->client(), QStringLiteral("Game Play"), english)
