@@ -47,20 +47,19 @@ void Mixer::extend(qint64 frames)
     std::vector<qint64> places(std::size_t(frames), -1);
     if (m_musicOn && m_track && !m_track->read(raw.data(), frames, places.data()))
         m_musicOn = false; // silence from the frame the track could not be read
-    for (qint64 k = 0; k < frames; ++k) {
-        Queued q;
-        const qint64 frame = written();
-        if (places[std::size_t(k)] >= 0) {
-            q.raw[0] = raw[std::size_t(k) * 2];
-            q.raw[1] = raw[std::size_t(k) * 2 + 1];
-            q.place = places[std::size_t(k)];
-            q.gain = trackGain(frame);
-            q.music[0] = q.raw[0] / 32768.0f * q.gain;
-            q.music[1] = q.raw[1] / 32768.0f * q.gain;
-        }
-        if (q.place >= 0)
-            m_lastPlace = q.place;
-        m_queue.push_back(q);
+    const qint64 first = written();
+    m_queue.resize(m_queue.size() + std::size_t(frames));
+    auto q = m_queue.begin() + std::ptrdiff_t(first - m_queueStart);
+    for (qint64 k = 0; k < frames; ++k, ++q) {
+        if (places[std::size_t(k)] < 0)
+            continue;
+        q->raw[0] = raw[std::size_t(k) * 2];
+        q->raw[1] = raw[std::size_t(k) * 2 + 1];
+        q->place = places[std::size_t(k)];
+        q->gain = first + k - m_fadeInStart >= m_fadeInFrames ? 1.0f : trackGain(first + k);
+        q->music[0] = q->raw[0] / 32768.0f * q->gain;
+        q->music[1] = q->raw[1] / 32768.0f * q->gain;
+        m_lastPlace = q->place;
     }
 }
 
@@ -90,10 +89,9 @@ std::vector<qint16> Mixer::mixAgain(qint64 &from) const
 
 void Mixer::forget(qint64 before)
 {
-    while (m_queueStart < before && !m_queue.empty()) {
-        m_queue.pop_front();
-        ++m_queueStart;
-    }
+    const qint64 played = std::clamp<qint64>(before - m_queueStart, 0, qint64(m_queue.size()));
+    m_queue.erase(m_queue.begin(), m_queue.begin() + std::ptrdiff_t(played));
+    m_queueStart += played;
     std::erase_if(m_voices, [this, before](const Voice &v) {
         const qint64 end = std::min(v.start + qint64(m_clips[std::size_t(v.clip)].size()),
                                     v.cutAt == std::numeric_limits<qint64>::max() ? v.cutAt
@@ -137,14 +135,19 @@ float Mixer::effectAt(qint64 frame) const
 
 void Mixer::mixInto(qint64 from, qint64 to, std::vector<qint16> &out) const
 {
-    out.reserve(std::size_t(to - from) * 2);
-    for (qint64 frame = from; frame < to; ++frame) {
-        const Queued &q = m_queue[std::size_t(frame - m_queueStart)];
-        const float effect = m_effectsVolume * effectAt(frame);
-        for (float music : q.music) {
-            // Saturated, never wrapped round, whatever the levels.
-            const float v = std::round((music * m_musicVolume + effect) * 32768.0f);
-            out.push_back(qint16(std::clamp(v, -32768.0f, 32767.0f)));
+    const std::size_t first = out.size();
+    out.resize(first + std::size_t(to - from) * 2);
+    qint16 *sample = out.data() + first;
+    // Run for every frame the output plays: no call where no clip sounds.
+    const bool clips = !m_voices.empty();
+    auto q = m_queue.begin() + std::ptrdiff_t(from - m_queueStart);
+    for (qint64 frame = from; frame < to; ++frame, ++q) {
+        const float effect = clips ? m_effectsVolume * effectAt(frame) : 0.0f;
+        for (float music : q->music) {
+            // Saturated, never wrapped round, whatever the levels; rounded
+            // half away from zero.
+            const float v = std::clamp((music * m_musicVolume + effect) * 32768.0f, -32768.0f, 32767.0f);
+            *sample++ = qint16(v + (v >= 0 ? 0.5f : -0.5f));
         }
     }
 }

@@ -11,15 +11,20 @@ namespace platform {
 namespace {
 
 constexpr qint64 kBytesPerFrame = 4;
-// The server's buffer: 240 ms in all, asked for 80 ms at a time, of which
-// about 40 ms sit in the output itself (the rest waits in the server's
-// queue, where it can still be written over). The output runs at the
-// lowest latency its streams ask for, so this sets it for the game.
-constexpr int kBufferMs = 240;
-constexpr int kRequestMs = 80;
+// The server's buffer: 320 ms in all, asked for 120 ms at a time (eight
+// wake-ups a second), of which about 40 ms sit in the output itself, the
+// server's rule being half of what is left after two requests (the rest
+// waits in the server's queue, where it can still be written over). The
+// output runs at the lowest latency its streams ask for, so this sets it
+// for the game.
+constexpr int kBufferMs = 320;
+constexpr int kRequestMs = 120;
 // A change is written this far after what the output has taken, leaving
 // the server time to take the rewritten sound.
 constexpr int kChangeAheadMs = 5;
+// What the output may have taken before the server first says how much:
+// a change placed this far ahead is late for a moment, never cut.
+constexpr int kUnknownOutputMs = 40;
 // No request for this long: the server is not answering, and a clip asked
 // for now would only sound once it does.
 constexpr int kSilentServerMs = 3 * kRequestMs;
@@ -191,8 +196,11 @@ qint64 SoundStream::changeFrame()
     // latency, as last reported, and the way there): no server has to undo
     // what it mixed, so every change is heard whole.
     pa_usec_t ahead = pa_usec_t(kChangeAheadMs) * PA_USEC_PER_MSEC;
-    if (const pa_timing_info *timing = pa_stream_get_timing_info(m_stream))
+    const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
+    if (timing && !timing->read_index_corrupt)
         ahead += timing->sink_usec + timing->transport_usec;
+    else
+        ahead += pa_usec_t(kUnknownOutputMs) * PA_USEC_PER_MSEC;
     return playedFrames() + qint64(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC) * kMixRate / PA_USEC_PER_SEC);
 }
 
