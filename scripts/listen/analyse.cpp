@@ -144,14 +144,20 @@ bool cutAt(const Segment &s, const std::vector<float> &clip, long at)
     return firstMillisecondLevel(s, clip, at) < 0.5;
 }
 
+// A 20 ms or 3 ms fade as the game makes it: a raised cosine from 1 down
+// to 0 over `length` frames.
+double fadingGain(long step, long length)
+{
+    return step <= 0 ? 1.0 : step >= length ? 0.0 : 0.5 * (1.0 + std::cos(M_PI * double(step) / double(length)));
+}
+
 // Takes out of the recording the tail of a clip found at `start` that one
 // found at `cut` cut off: the game fades it out over 3 ms from there.
 void removeCutTail(Segment &s, const std::vector<float> &clip, long start, double gain, long cut)
 {
     const long fade = long(kRate * 0.003);
     for (long i = 0; i < fade && s.holds(cut + i) && cut + i - start < long(clip.size()); ++i) {
-        const double left = 1.0 - 0.5 * (1.0 - std::cos(M_PI * double(i) / double(fade)));
-        const float tail = float(gain * left) * clip[std::size_t(cut + i - start)];
+        const float tail = float(gain * fadingGain(i, fade)) * clip[std::size_t(cut + i - start)];
         s.left[std::size_t(cut + i)] -= tail;
         s.right[std::size_t(cut + i)] -= tail;
     }
@@ -469,9 +475,7 @@ int main(int argc, char **argv)
                     fadeNear ? fadeStart(*recorded, look, *playing, *p, long(kRate * 0.5)) : std::nullopt;
                 const long fade = long(kRate * 0.02);
                 for (long i = 0; i < long(kRate * 0.5) && clean.holds(look + i) && *p + i < long(playing->left.size()); ++i) {
-                    const long intoFade = faded ? look + i - *faded : -1;
-                    const double level = intoFade < 0 ? 1.0 : intoFade >= fade ? 0.0
-                                                          : 0.5 * (1.0 + std::cos(M_PI * double(intoFade) / double(fade)));
+                    const double level = faded ? fadingGain(look + i - *faded, fade) : 1.0;
                     clean.left[std::size_t(look + i)] -= float(0.9 * level) * playing->left[std::size_t(*p + i)];
                     clean.right[std::size_t(look + i)] -= float(0.9 * level) * playing->right[std::size_t(*p + i)];
                 }

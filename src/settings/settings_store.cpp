@@ -84,23 +84,28 @@ bool readFlag(const std::optional<QString> &text, bool absent)
     return text ? storedtext::isYes(*text) : absent;
 }
 
+// The stored number, if there is one the game can use.
+template <typename Int, typename Usable>
+std::optional<Int> usableNumber(const std::optional<QString> &text, Usable usable)
+{
+    const std::optional<Int> value = text ? storedtext::wholeNumberOf<Int>(*text) : std::nullopt;
+    return value && usable(*value) ? value : std::nullopt;
+}
+
 template <typename Int, typename Usable>
 Int readNumber(const std::optional<QString> &text, std::int64_t absent, Usable usable)
 {
-    const std::optional<Int> value = text ? storedtext::wholeNumberOf<Int>(*text) : std::nullopt;
-    return value && usable(*value) ? *value : Int(absent);
+    return usableNumber<Int>(text, usable).value_or(Int(absent));
 }
 
 // A value that is there but cannot be used is logged.
 template <typename Int>
 Int readOption(const StoredOption &stored, const std::optional<QString> &text)
 {
-    const std::optional<Int> value = text ? storedtext::wholeNumberOf<Int>(*text) : std::nullopt;
-    if (value && stored.usable(*value))
-        return *value;
-    if (text)
+    const std::optional<Int> value = usableNumber<Int>(text, stored.usable);
+    if (text && !value)
         qCWarning(lcSettings) << "option" << stored.key << "cannot be used:" << *text << "- the default stays";
-    return Int(stored.absent);
+    return value.value_or(Int(stored.absent));
 }
 
 // A flag as it is stored: while a run without a sound device has the sound

@@ -68,7 +68,7 @@ std::vector<qint16> Mixer::render(qint64 frames, qint64 nowMs)
     // Clips asked for while the server was silent start with the spacing
     // they were asked for with, each cutting off the one before as it would
     // have; the stale ones are dropped.
-    std::erase_if(m_held, [nowMs](const Held &h) { return nowMs - h.askedMs > kStaleEffectMs; });
+    dropStaleEffects(nowMs);
     for (const Held &h : m_held)
         playEffect(h.clip, written() + framesIn(int(h.askedMs - m_held.front().askedMs)));
     m_held.clear();
@@ -114,8 +114,13 @@ void Mixer::playEffect(int clip, qint64 at)
 void Mixer::holdEffect(int clip, qint64 nowMs)
 {
     // Only what can still be fresh when the server answers is kept.
-    std::erase_if(m_held, [nowMs](const Held &h) { return nowMs - h.askedMs > kStaleEffectMs; });
+    dropStaleEffects(nowMs);
     m_held.push_back(Held{clip, nowMs});
+}
+
+void Mixer::dropStaleEffects(qint64 nowMs)
+{
+    std::erase_if(m_held, [nowMs](const Held &h) { return nowMs - h.askedMs > kStaleEffectMs; });
 }
 
 float Mixer::effectAt(qint64 frame) const

@@ -115,6 +115,7 @@ private:
     // Fades the sounding track out from `at`; the track's place there, or -1.
     qint64 fadeMusicOut(qint64 at);
     float effectAt(qint64 frame) const;
+    void dropStaleEffects(qint64 nowMs);
     void mixInto(qint64 from, qint64 to, std::vector<qint16> &out) const;
 
     std::vector<MixClip> m_clips;

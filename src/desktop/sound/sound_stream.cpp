@@ -229,12 +229,13 @@ void SoundStream::write(size_t bytes)
     const qint64 first = m_mixer.written();
     if (frames > 0 && !send(m_mixer.render(frames, nowMs()), -1))
         return;
-    // The new stream's first frame is what the server plays next.
-    if (first == 0 && m_restartPlace >= 0 && m_mixer.musicSounding())
-        qCDebug(lcSound).nospace() << "music start place " << m_restartPlace << " rate " << kMixRate << " at "
-                                   << soundClockMicroseconds();
-    if (first == 0)
+    if (first == 0) {
+        // The new stream's first frame is what the server plays next.
+        if (m_restartPlace >= 0 && m_mixer.musicSounding())
+            qCDebug(lcSound).nospace() << "music start place " << m_restartPlace << " rate " << kMixRate << " at "
+                                       << soundClockMicroseconds();
         m_restartPlace = -1;
+    }
     if (m_mixer.soundingFrom(played))
         m_lastSound = Clock::now();
     else if (Clock::now() - m_lastSound > std::chrono::milliseconds(kIdleCloseMs) && !m_idleCheck)
