@@ -186,6 +186,11 @@ void AudioDeviceTest::startRecording()
     // Recording has begun once the recorder writes its first silence.
     const QString file = m_files.filePath(QStringLiteral("recording.raw"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 10000);
+    // An idle null sink renders in blocks of up to two seconds, so the
+    // game's stream may only now get its first request: an effect asked
+    // for before it does waits for it, and is dropped if that takes more
+    // than 100 ms. Recording starts once the stream runs at its latency.
+    QTest::qWait(300);
 }
 
 QByteArray AudioDeviceTest::stopRecording()
@@ -270,8 +275,6 @@ void AudioDeviceTest::aNewClipCutsOffTheOneSounding()
 {
     QFETCH(int, betweenMs);
     SoundEngine sound;
-    sound.playEffect(SoundEffect::Click); // opens the stream
-    QTest::qWait(300);
     startRecording();
     sound.playEffect(SoundEffect::Bomb); // about a second
     if (betweenMs > 0)
