@@ -11,20 +11,22 @@ namespace platform {
 namespace {
 
 constexpr qint64 kBytesPerFrame = 4;
-// The server's buffer: 320 ms in all, asked for 120 ms at a time (eight
-// wake-ups a second), of which about 40 ms sit in the output itself, the
-// server's rule being half of what is left after two requests (the rest
-// waits in the server's queue, where it can still be written over). The
-// output runs at the lowest latency its streams ask for, so this sets it
-// for the game.
-constexpr int kBufferMs = 320;
+// The server's buffer: 360 ms in all, asked for 120 ms at a time, of which
+// about 60 ms sit in the output itself, the server's rule being half of
+// what is left after two requests (the rest waits in the server's queue,
+// where it can still be written over). The output runs at the lowest
+// latency its streams ask for, so this sets it for the game. A whole
+// number of requests: the server lets go of each 120 ms the game sent it
+// just as it asks for the next, so one wake-up serves both (with 320 ms
+// they came 80 ms apart, two wake-ups for every request).
+constexpr int kBufferMs = 360;
 constexpr int kRequestMs = 120;
 // A change is written this far after what the output has taken, leaving
 // the server time to take the rewritten sound.
 constexpr int kChangeAheadMs = 5;
 // What the output may have taken before the server first says how much:
 // a change placed this far ahead is late for a moment, never cut.
-constexpr int kUnknownOutputMs = 40;
+constexpr int kUnknownOutputMs = 60;
 // No request for this long: the server is not answering, and a clip asked
 // for now would only sound once it does.
 constexpr int kSilentServerMs = 3 * kRequestMs;

@@ -1,6 +1,7 @@
 #include "desktop/sound/track_decoding.h"
 
 #include "desktop/sound/mixer.h"
+#include "desktop/sound/sound_logging.h"
 
 #include <QCoreApplication>
 
@@ -67,7 +68,8 @@ QString openTrackDecoder(QFile &file, mpg123_handle *&handle)
     return QString();
 }
 
-TrackDecoding::TrackDecoding(const QString &path) : m_file(path)
+TrackDecoding::TrackDecoding(const QString &path, const QString &scratchFolder)
+    : m_file(path), m_scratchFolder(scratchFolder)
 {
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, &TrackDecoding::decodeSlice);
@@ -86,6 +88,10 @@ void TrackDecoding::start()
     const QString why = m_file.open(QIODevice::ReadOnly) ? openTrackDecoder(m_file, m_handle) : m_file.errorString();
     if (why.isEmpty()) {
         m_fileRate = fileRate(m_handle);
+        m_pcm = PcmFile::create(m_scratchFolder);
+        if (!m_pcm)
+            qCInfo(lcSound).noquote() << "no file for decoded music in" << m_scratchFolder
+                                      << "; the music is decoded as it plays";
         m_heads.push_back(Head{0, {}});
         readLoopNote();
         m_slice.resize(std::size_t(kSliceFrames * kBytesPerFrame));
@@ -124,6 +130,11 @@ void TrackDecoding::readLoopNote()
 void TrackDecoding::keep(const qint16 *frames, qint64 count)
 {
     const qint64 from = m_frames;
+    if (m_pcm && !m_pcm->append(frames, count)) {
+        qCWarning(lcSound).noquote() << "decoded music could not be written to" << m_scratchFolder
+                                     << "; the music is decoded as it plays";
+        m_pcm.reset();
+    }
     for (qint64 i = 0; i < count; ++i) {
         const qint16 *frame = frames + i * kChannels;
         m_peak = std::max({m_peak, std::abs(int(frame[0])), std::abs(int(frame[1]))});
@@ -179,9 +190,12 @@ void TrackDecoding::finish()
         formats::loopRange(m_marks, m_frames, std::max<qint64>(0, m_firstLoud), m_endLoud, kMixRate);
     plan->loopStart = loop.startFrame;
     plan->loopFrames = loop.frames;
-    for (Head &head : m_heads)
-        if (head.start == loop.startFrame)
-            plan->head = std::move(head.pcm);
+    if (m_pcm)
+        plan->pcm = std::move(m_pcm);
+    else
+        for (Head &head : m_heads)
+            if (head.start == loop.startFrame)
+                plan->head = std::move(head.pcm);
     m_heads.clear();
     plan->peak = m_peak / 32768.0;
     m_plan = std::move(plan);
@@ -193,6 +207,7 @@ void TrackDecoding::fail(const QString &why)
 {
     m_slices.stop();
     m_heads.clear();
+    m_pcm.reset();
     if (onFailed)
         onFailed(why);
 }

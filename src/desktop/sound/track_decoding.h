@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/sound/pcm_file.h"
 #include "formats/track_loop.h"
 
 #include <QByteArray>
@@ -17,10 +18,12 @@ struct mpg123_handle_struct;
 
 namespace platform {
 
-// What a pass over a track found: where its loop lies, and the loop's
-// first seconds as decoded on the way, so that every wrap joins the loop's
-// end to the very samples it began with. The rest is decoded again while
-// it plays: the track is never held whole.
+// What a pass over a track found: where its loop lies, and the track as
+// decoded on the way, in a file of its own, so that playing it costs a read
+// and every wrap is sample-exact. Where no such file can be kept, the
+// loop's first seconds are kept instead, so that every wrap joins the loop's
+// end to the very samples it began with, and the rest is decoded again
+// while it plays. The track is never held whole in memory.
 struct TrackPlan
 {
     // The loop's head kept in memory; a loop shorter than this is held whole.
@@ -30,7 +33,8 @@ struct TrackPlan
     qint64 frames = 0; // at the mix's rate
     qint64 loopStart = 0;
     qint64 loopFrames = 0;
-    QByteArray head; // 16-bit stereo from loopStart
+    std::shared_ptr<const PcmFile> pcm; // the whole track, or null
+    QByteArray head; // 16-bit stereo from loopStart, when there is no file
     double peak = 0; // of the whole track, 0..1
 };
 
@@ -51,7 +55,9 @@ public:
     // hold the game's thread while the decoder reads it.
     static constexpr qint64 kLargestTagBytes = 256 * 1024;
 
-    explicit TrackDecoding(const QString &path);
+    // The decoded track is kept in a file in `scratchFolder` if one can be
+    // made there.
+    explicit TrackDecoding(const QString &path, const QString &scratchFolder = PcmFile::defaultFolder());
     ~TrackDecoding() override;
     TrackDecoding(const TrackDecoding &) = delete;
     TrackDecoding &operator=(const TrackDecoding &) = delete;
@@ -79,6 +85,8 @@ private:
     void fail(const QString &why);
 
     QFile m_file;
+    QString m_scratchFolder;
+    std::unique_ptr<PcmFile> m_pcm;
     mpg123_handle_struct *m_handle = nullptr;
     long m_fileRate = 0;
     std::optional<formats::LoopMarks> m_marks;

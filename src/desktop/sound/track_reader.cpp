@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace platform {
@@ -17,6 +18,8 @@ TrackReader::TrackReader(std::shared_ptr<const TrackPlan> plan) : m_plan(std::mo
 std::unique_ptr<TrackReader> TrackReader::open(std::shared_ptr<const TrackPlan> plan, QString &why)
 {
     std::unique_ptr<TrackReader> reader(new TrackReader(std::move(plan)));
+    if (reader->m_plan->pcm)
+        return reader;
     why = reader->m_file.open(QIODevice::ReadOnly) ? openTrackDecoder(reader->m_file, reader->m_handle)
                                                    : reader->m_file.errorString();
     if (!why.isEmpty())
@@ -66,6 +69,27 @@ bool TrackReader::decode(qint16 *out, qint64 frames)
 
 bool TrackReader::read(qint16 *out, qint64 frames, qint64 *places)
 {
+    return m_plan->pcm ? readFile(out, frames, places) : readDecoding(out, frames, places);
+}
+
+bool TrackReader::readFile(qint16 *out, qint64 frames, qint64 *places)
+{
+    const qint64 loopEnd = m_plan->loopStart + m_plan->loopFrames;
+    for (qint64 done = 0; done < frames;) {
+        const qint64 run = std::min(frames - done, loopEnd - m_place);
+        if (!m_plan->pcm->read(m_place, out + done * 2, run)) {
+            std::fill(out + done * 2, out + frames * 2, qint16(0));
+            return false;
+        }
+        std::iota(places + done, places + done + run, m_place);
+        done += run;
+        m_place = loop().advance(m_place, run);
+    }
+    return true;
+}
+
+bool TrackReader::readDecoding(qint16 *out, qint64 frames, qint64 *places)
+{
     const TrackPlan &plan = *m_plan;
     const qint64 loopEnd = plan.loopStart + plan.loopFrames;
     const qint64 headEnd = plan.loopStart + std::min(plan.loopFrames, qint64(plan.head.size()) / kBytesPerFrame);
@@ -84,8 +108,7 @@ bool TrackReader::read(qint16 *out, qint64 frames, qint64 *places)
             std::fill(to, out + frames * 2, qint16(0));
             return false;
         }
-        for (qint64 k = 0; k < run; ++k)
-            places[done + k] = m_place + k;
+        std::iota(places + done, places + done + run, m_place);
         done += run;
         m_place = loop().advance(m_place, run);
     }

@@ -11,10 +11,10 @@ struct mpg123_handle_struct;
 
 namespace platform {
 
-// A track as it plays: decoded as it is read, round its loop, with the
-// loop's head taken from the plan, so that each wrap is sample-exact and
-// only a few seconds of the track are ever held. Used on the sound
-// server's thread once made.
+// A track as it plays, round its loop: read from the plan's decoded file,
+// or where there is none, decoded as it is read with the loop's head taken
+// from the plan, so that each wrap is sample-exact and only a few seconds
+// of the track are ever held. Used on the sound server's thread once made.
 class TrackReader : public MusicSource
 {
 public:
@@ -32,6 +32,8 @@ private:
     formats::LoopRange loop() const { return {m_plan->loopStart, m_plan->loopFrames}; }
     // Decodes `frames` from the decoder's place into `out` (may be null).
     bool decode(qint16 *out, qint64 frames);
+    bool readDecoding(qint16 *out, qint64 frames, qint64 *places);
+    bool readFile(qint16 *out, qint64 frames, qint64 *places);
 
     std::shared_ptr<const TrackPlan> m_plan;
     QFile m_file;

@@ -100,6 +100,7 @@ class MusicPlayerTest : public QObject
 
 private slots:
     void initTestCase();
+    void aTrackDecodesIntoItsMarkedLoopFromAnyFolder_data();
     void aTrackDecodesIntoItsMarkedLoopFromAnyFolder();
     void tracksThatCannotBeOpenedSayWhy();
     void filesThatAreNoMusicAreReportedOnceRead_data();
@@ -120,15 +121,27 @@ void MusicPlayerTest::initTestCase()
     qputenv("PULSE_SERVER", QByteArray("unix:") + m_runtime.filePath(QStringLiteral("none")).toLocal8Bit());
 }
 
+void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder_data()
+{
+    QTest::addColumn<bool>("fileForTheTrack");
+    QTest::newRow("decoded into a file") << true;
+    // The cache folder cannot be made (a read-only home, a full disk).
+    QTest::newRow("decoded as it plays") << false;
+}
+
 void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder()
 {
+    QFETCH(bool, fileForTheTrack);
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("it's a \"music\" folder ü"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(kTrack);
     QVERIFY(QFile::copy(committedTrack(), path));
 
-    TrackDecoding decoding(path);
+    QTemporaryDir scratch;
+    QFile inTheWay(root.filePath(QStringLiteral("a file")));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    TrackDecoding decoding(path, fileForTheTrack ? scratch.path() : inTheWay.fileName() + QStringLiteral("/cache"));
     bool finished = false;
     QString error;
     decoding.onFinished = [&finished] { finished = true; };
@@ -139,12 +152,17 @@ void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder()
     QVERIFY(decoding.loopMarks().has_value());
     const std::shared_ptr<const platform::TrackPlan> plan = decoding.plan();
     QCOMPARE(plan->loopFrames, decoding.loopMarks()->length);
-    // Only the loop's head is held, not the track.
-    QCOMPARE(plan->head.size(), qsizetype(platform::TrackPlan::kHeadSeconds) * platform::kMixRate * 4);
+    // In memory at most the loop's head, never the track; the file leaves
+    // no name behind.
+    QCOMPARE(bool(plan->pcm), fileForTheTrack);
+    QCOMPARE(plan->head.size(),
+             fileForTheTrack ? 0 : qsizetype(platform::TrackPlan::kHeadSeconds) * platform::kMixRate * 4);
+    QCOMPARE(QDir(scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 
     // Read on through the wrap and a second further: after the seam the
     // loop's first pass again, the head to the sample and the decoding that
-    // goes on from it within the rounding of the decoder's arithmetic.
+    // goes on from it within the rounding of the decoder's arithmetic (to
+    // the sample all through from a file).
     QString why;
     std::unique_ptr<platform::TrackReader> reader = platform::TrackReader::open(plan, why);
     QVERIFY2(reader, qPrintable(why));
@@ -168,7 +186,7 @@ void MusicPlayerTest::aTrackDecodesIntoItsMarkedLoopFromAnyFolder()
                 largest = std::max(largest, std::abs(again - first));
         }
     }
-    QVERIFY2(largest <= 4, qPrintable(QString::number(largest)));
+    QVERIFY2(largest <= (fileForTheTrack ? 0 : 4), qPrintable(QString::number(largest)));
 }
 
 void MusicPlayerTest::tracksThatCannotBeOpenedSayWhy()
