@@ -12,6 +12,12 @@ double rampUp(qint64 step, qint64 length)
     return 0.5 - 0.5 * std::cos(M_PI * double(std::max<qint64>(0, step)) / double(length));
 }
 
+qint16 MixClip::sampleOf(float level)
+{
+    const float v = std::clamp(level * 32768.0f, -32768.0f, 32767.0f);
+    return qint16(std::lround(v));
+}
+
 MixClip resampledClip(const std::vector<float> &samples, int rate)
 {
     if (samples.empty() || rate <= 0)

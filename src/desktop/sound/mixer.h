@@ -31,8 +31,22 @@ public:
     virtual void seek(qint64 place) = 0;
 };
 
-// A clip as the mix plays it: mono, at the mix's rate, full scale 1.
-using MixClip = std::vector<float>;
+// A clip as the mix plays it: mono, at the mix's rate, full scale 1. Kept
+// in 16 bits, as the clips are made: half the memory of floats.
+class MixClip
+{
+public:
+    MixClip() = default;
+    MixClip(std::size_t frames, float level) : m_samples(frames, sampleOf(level)) {}
+    void push_back(float level) { m_samples.push_back(sampleOf(level)); }
+    std::size_t size() const { return m_samples.size(); }
+    bool empty() const { return m_samples.empty(); }
+    float operator[](std::size_t k) const { return float(m_samples[k]) / 32768.0f; }
+
+private:
+    static qint16 sampleOf(float level);
+    std::vector<qint16> m_samples;
+};
 
 // The game's sound as one stream of frames, numbered from the stream's
 // first: the music track and the clips, mixed by the game itself. Frames
