@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdlib>
@@ -30,6 +32,24 @@ namespace {
 constexpr int kLockWaitMs = 5000;
 constexpr int kHeldLockWaitMs = 100;
 constexpr qint64 kMaxNoteBytes = 4096;
+constexpr int kLockTryEveryMs = 10;
+
+// Qt's own wait tries again only after 0.1, 0.3, 0.7, 1.5 and 3.1 s: a copy
+// that saves often can hold the lock at every one of those moments, and
+// this one gives up although each save took milliseconds. Tried every few
+// milliseconds, it waits about as long as the other copy's save.
+bool takeLock(QLockFile &lock, int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() >= waitMs)
+            return false;
+        QThread::msleep(kLockTryEveryMs);
+    }
+}
 
 } // namespace
 
@@ -276,7 +296,7 @@ bool FileSettingsStore::saveMerging(const Merge &merge)
         return fail(lockPath + QStringLiteral(": ") + reasonText(Reason::NotAFile));
     QLockFile lock(lockPath);
     const bool stuck = m_stuckHolder.pid != 0 && holderOf(lock, lockPath) == m_stuckHolder;
-    if (!lock.tryLock(stuck ? kHeldLockWaitMs : kLockWaitMs)) {
+    if (!takeLock(lock, stuck ? kHeldLockWaitMs : kLockWaitMs)) {
         switch (lock.error()) {
         case QLockFile::LockFailedError:
             m_stuckHolder = holderOf(lock, lockPath);
