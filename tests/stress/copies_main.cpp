@@ -47,12 +47,13 @@ public:
         lastSaved = saved;
         return saved;
     }
-    bool lastSaved = false;
     void note(const QByteArray &line)
     {
         m_log.write(line);
         m_log.flush();
     }
+
+    bool lastSaved = false; // whether the last save stored what it was given
 
 private:
     QFile &m_log;
@@ -85,8 +86,7 @@ int play(const QString &name, int games, unsigned seed, const QString &logPath)
             std::fprintf(stderr, "stress_copies: %s\n", qPrintable(said));
             // The other copy held the lock past the wait (a slow disk under
             // load): the game says so and goes on, and its next save writes
-            // this game too, which --check holds it to. Anything else ends
-            // the copy.
+            // this game too. Anything else ends the copy.
             if (!said.contains(QLatin1String("another copy of the game holds the store's lock")))
                 return 1;
             game.platform.messages.clear();

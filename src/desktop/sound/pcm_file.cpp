@@ -29,6 +29,25 @@ int nameless(const QString &folder)
     return named;
 }
 
+// All `bytes` bytes at frame `frame` through `transfer` (pread or pwrite),
+// which may do part of them at a time.
+template <typename Byte, typename Transfer>
+bool whole(Transfer transfer, int fd, Byte *data, qint64 bytes, qint64 frame)
+{
+    off_t at = off_t(frame * kBytesPerFrame);
+    while (bytes > 0) {
+        const ssize_t done = transfer(fd, data, size_t(bytes), at);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        data += done;
+        bytes -= done;
+        at += done;
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<PcmFile> PcmFile::create(const QString &folder)
@@ -53,19 +72,8 @@ PcmFile::~PcmFile()
 
 bool PcmFile::append(const qint16 *frames, qint64 count)
 {
-    const auto *bytes = reinterpret_cast<const char *>(frames);
-    qint64 left = count * kBytesPerFrame;
-    off_t at = off_t(m_frames * kBytesPerFrame);
-    while (left > 0) {
-        const ssize_t done = ::pwrite(m_fd, bytes, size_t(left), at);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        left -= done;
-        at += done;
-    }
+    if (!whole(::pwrite, m_fd, reinterpret_cast<const char *>(frames), count * kBytesPerFrame, m_frames))
+        return false;
     m_frames += count;
     return true;
 }
@@ -74,20 +82,7 @@ bool PcmFile::read(qint64 first, qint16 *out, qint64 count) const
 {
     if (first < 0 || count < 0 || first + count > m_frames)
         return false;
-    auto *bytes = reinterpret_cast<char *>(out);
-    qint64 left = count * kBytesPerFrame;
-    off_t at = off_t(first * kBytesPerFrame);
-    while (left > 0) {
-        const ssize_t done = ::pread(m_fd, bytes, size_t(left), at);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        left -= done;
-        at += done;
-    }
-    return true;
+    return whole(::pread, m_fd, reinterpret_cast<char *>(out), count * kBytesPerFrame, first);
 }
 
 } // namespace platform

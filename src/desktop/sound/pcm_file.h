@@ -28,7 +28,6 @@ public:
     // `count` frames from frame `first`; false if they cannot all be read.
     // Safe from any thread once written.
     bool read(qint64 first, qint16 *out, qint64 count) const;
-    qint64 frames() const { return m_frames; }
 
 private:
     explicit PcmFile(int fd) : m_fd(fd) {}
