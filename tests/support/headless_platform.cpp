@@ -74,17 +74,45 @@ bool MemorySettingsStore::saveMerging(const Merge &merge)
     return true;
 }
 
+namespace {
+
+// A control that takes itself off the platform's list when it goes: a new
+// control made where a destroyed one lay must not find its old children.
+template <class Kind>
+class Tracked final : public Kind
+{
+public:
+    template <class... Arguments>
+    explicit Tracked(HeadlessPlatform &platform, Arguments &&...arguments)
+        : Kind(std::forward<Arguments>(arguments)...), m_platform(platform)
+    {
+    }
+    ~Tracked() override { m_platform.forgetChild(this); }
+
+private:
+    HeadlessPlatform &m_platform;
+};
+
+} // namespace
+
+void HeadlessPlatform::forgetChild(const platform::Control *control)
+{
+    std::erase_if(m_children, [control](const Child &child) {
+        return child.control == control || child.parent == control;
+    });
+}
+
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
                                                                    platform::Rgb background)
 {
-    auto surface = std::make_unique<HeadlessSurface>(&parent, background);
+    auto surface = std::make_unique<Tracked<HeadlessSurface>>(*this, &parent, background);
     m_children.push_back({surface.get(), &parent});
     return surface;
 }
 
 std::unique_ptr<platform::Label> HeadlessPlatform::createLabel(platform::Surface &parent)
 {
-    auto label = std::make_unique<platform::Label>(&parent);
+    auto label = std::make_unique<Tracked<platform::Label>>(*this, &parent);
     m_children.push_back({label.get(), &parent});
     return label;
 }
@@ -120,7 +148,7 @@ std::unique_ptr<platform::Dialog> HeadlessPlatform::createDialog(platform::Dialo
 
 std::unique_ptr<platform::Button> HeadlessPlatform::createButton(platform::Surface &parent)
 {
-    auto button = std::make_unique<platform::Button>(&parent);
+    auto button = std::make_unique<Tracked<platform::Button>>(*this, &parent);
     m_children.push_back({button.get(), &parent});
     return button;
 }
@@ -128,14 +156,14 @@ std::unique_ptr<platform::Button> HeadlessPlatform::createButton(platform::Surfa
 std::unique_ptr<platform::TextBox> HeadlessPlatform::createTextBox(platform::Surface &parent,
                                                                    bool multiLine)
 {
-    auto box = std::make_unique<platform::TextBox>(&parent, multiLine);
+    auto box = std::make_unique<Tracked<platform::TextBox>>(*this, &parent, multiLine);
     m_children.push_back({box.get(), &parent});
     return box;
 }
 
 std::unique_ptr<platform::Slider> HeadlessPlatform::createSlider(platform::Surface &parent)
 {
-    auto slider = std::make_unique<platform::Slider>(&parent);
+    auto slider = std::make_unique<Tracked<platform::Slider>>(*this, &parent);
     m_children.push_back({slider.get(), &parent});
     return slider;
 }
@@ -158,7 +186,7 @@ platform::Label *HeadlessPlatform::label(platform::Dialog &dialog, const QString
 
 std::unique_ptr<platform::ImageView> HeadlessPlatform::createImageView(platform::Surface &parent)
 {
-    auto view = std::make_unique<platform::ImageView>(&parent);
+    auto view = std::make_unique<Tracked<platform::ImageView>>(*this, &parent);
     m_children.push_back({view.get(), &parent});
     return view;
 }

@@ -305,6 +305,9 @@ class HeadlessPlatform : public platform::Platform
 {
 public:
     explicit HeadlessPlatform(std::uint64_t seed = 1) : m_seed(seed) {}
+    // A control made here is gone: it and what lay on it are no longer
+    // listed. Called by the controls themselves.
+    void forgetChild(const platform::Control *control);
 
     platform::MainWindow &mainWindow() override { return m_window; }
     std::unique_ptr<platform::Surface> createSurface(platform::Surface &parent,
