@@ -67,6 +67,9 @@ QtPlatform::QtPlatform(QString storePath)
     : m_makeSoundEngine([] { return loadSoundModule(soundModuleCandidates()); }), m_store(std::move(storePath))
 {
     installAccessibleRoles();
+    m_freeHeapDelay.setSingleShot(true);
+    m_freeHeapDelay.setInterval(1000);
+    QObject::connect(&m_freeHeapDelay, &QTimer::timeout, giveBackFreeHeap);
     m_termination.onRequested = [this] {
         if (m_window.onEndRequested)
             m_window.onEndRequested();
@@ -180,7 +183,10 @@ void QtPlatform::yield()
 
 void QtPlatform::giveBackFreeMemory()
 {
-    giveBackFreeHeap();
+    // The screen the caller has just ended is destroyed once the event loop
+    // comes back, and its music changes on the sound thread: a second later
+    // all of that is free too.
+    m_freeHeapDelay.start();
 }
 
 void QtPlatform::destroyLater(std::shared_ptr<void> leftover)

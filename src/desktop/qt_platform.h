@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -77,6 +78,7 @@ private:
     // The parent of what waits to be destroyed: what the event loop never
     // came back for goes with the toolkit, before its windows.
     QObject m_leftovers;
+    QTimer m_freeHeapDelay;
 };
 
 } // namespace platform

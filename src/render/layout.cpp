@@ -154,6 +154,8 @@ void FormVorn::Form_Resize()
     if (m_bPaused)
         SetPause(false);
     scene::layout(*this, window);
+    // The pictures of the old size are gone.
+    m_platform.giveBackFreeMemory();
 }
 
 void scene::layout(FormVorn &form, platform::MainWindow &window)
