@@ -1,18 +1,41 @@
 #include "platform/pixel_canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdlib>
 
 namespace platform {
 
 namespace {
 
+// Three bytes a pixel: a board filling a large window costs a quarter less
+// than with the usual four, and shows as fast.
+constexpr QImage::Format kPictureFormat = QImage::Format_RGB888;
+constexpr int kPixelBytes = 3;
+
 QImage filledPicture(int width, int height, Rgb colour)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
+    QImage picture(width, height, kPictureFormat);
     picture.fill(QColor::fromRgb(0xff000000u | colour));
     return picture;
 }
+
+// A colour as the picture's bytes hold it: red, green, blue.
+struct PixelBytes
+{
+    explicit PixelBytes(Rgb colour)
+        : red(uchar(colour >> 16)), green(uchar(colour >> 8)), blue(uchar(colour))
+    {
+    }
+    void store(uchar *at) const
+    {
+        at[0] = red;
+        at[1] = green;
+        at[2] = blue;
+    }
+    uchar red, green, blue;
+};
 
 // Where the primitives land: a picture's memory, whose top-left pixel is
 // the canvas pixel at origin. Coordinates are the canvas's; whatever falls
@@ -29,12 +52,12 @@ public:
     void draw(const PixelCanvas::Drawing &drawing);
 
 private:
-    void line(int x1, int y1, int x2, int y2, QRgb argb);
-    void box(int x1, int y1, int x2, int y2, QRgb argb);
-    void filledBox(int x1, int y1, int x2, int y2, QRgb argb);
-    void plot(int x, int y, QRgb argb);
-    void horizontalRun(int x1, int x2, int y, QRgb argb);
-    void verticalRun(int x, int y1, int y2, QRgb argb);
+    void line(int x1, int y1, int x2, int y2, PixelBytes colour);
+    void box(int x1, int y1, int x2, int y2, PixelBytes colour);
+    void filledBox(int x1, int y1, int x2, int y2, PixelBytes colour);
+    void plot(int x, int y, PixelBytes colour);
+    void horizontalRun(int x1, int x2, int y, PixelBytes colour);
+    void verticalRun(int x, int y1, int y2, PixelBytes colour);
 
     uchar *m_bits;
     qsizetype m_stride;
@@ -44,16 +67,16 @@ private:
     int m_top;
 };
 
-void Raster::plot(int x, int y, QRgb argb)
+void Raster::plot(int x, int y, PixelBytes colour)
 {
     x -= m_left;
     y -= m_top;
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    reinterpret_cast<QRgb *>(m_bits + y * m_stride)[x] = argb;
+    colour.store(m_bits + y * m_stride + x * kPixelBytes);
 }
 
-void Raster::horizontalRun(int x1, int x2, int y, QRgb argb)
+void Raster::horizontalRun(int x1, int x2, int y, PixelBytes colour)
 {
     y -= m_top;
     if (y < 0 || y >= m_height)
@@ -62,11 +85,22 @@ void Raster::horizontalRun(int x1, int x2, int y, QRgb argb)
     x2 = std::min(x2 - m_left, m_width - 1);
     if (x1 > x2)
         return;
-    auto *row = reinterpret_cast<QRgb *>(m_bits + y * m_stride);
-    std::fill(row + x1, row + x2 + 1, argb);
+    uchar *row = m_bits + y * m_stride;
+    uchar *at = row + x1 * kPixelBytes;
+    uchar *const end = row + (x2 + 1) * kPixelBytes;
+    // Four pixels are three whole words: long runs go a word at a time.
+    if (end - at >= 4 * kPixelBytes) {
+        std::array<uchar, 4 * kPixelBytes> four;
+        for (int k = 0; k < 4; ++k)
+            colour.store(four.data() + k * kPixelBytes);
+        for (; end - at >= qsizetype(four.size()); at += four.size())
+            std::memcpy(at, four.data(), four.size());
+    }
+    for (; at < end; at += kPixelBytes)
+        colour.store(at);
 }
 
-void Raster::verticalRun(int x, int y1, int y2, QRgb argb)
+void Raster::verticalRun(int x, int y1, int y2, PixelBytes colour)
 {
     x -= m_left;
     if (x < 0 || x >= m_width)
@@ -75,27 +109,27 @@ void Raster::verticalRun(int x, int y1, int y2, QRgb argb)
     y2 = std::min(y2 - m_top, m_height - 1);
     if (y1 > y2)
         return;
-    uchar *at = m_bits + y1 * m_stride + x * qsizetype(sizeof(QRgb));
+    uchar *at = m_bits + y1 * m_stride + x * kPixelBytes;
     for (int y = y1; y <= y2; ++y, at += m_stride)
-        *reinterpret_cast<QRgb *>(at) = argb;
+        colour.store(at);
 }
 
-void Raster::line(int x1, int y1, int x2, int y2, QRgb argb)
+void Raster::line(int x1, int y1, int x2, int y2, PixelBytes colour)
 {
     // Straight lines are runs; all others Bresenham from the first point,
     // stopping before the end point.
     if (y1 == y2) {
         if (x2 > x1)
-            horizontalRun(x1, x2 - 1, y1, argb);
+            horizontalRun(x1, x2 - 1, y1, colour);
         else if (x2 < x1)
-            horizontalRun(x2 + 1, x1, y1, argb);
+            horizontalRun(x2 + 1, x1, y1, colour);
         return;
     }
     if (x1 == x2) {
         if (y2 > y1)
-            verticalRun(x1, y1, y2 - 1, argb);
+            verticalRun(x1, y1, y2 - 1, colour);
         else
-            verticalRun(x1, y2 + 1, y1, argb);
+            verticalRun(x1, y2 + 1, y1, colour);
         return;
     }
     const int dx = std::abs(x2 - x1);
@@ -106,7 +140,7 @@ void Raster::line(int x1, int y1, int x2, int y2, QRgb argb)
     int x = x1;
     int y = y1;
     while (x != x2 || y != y2) {
-        plot(x, y, argb);
+        plot(x, y, colour);
         const int twice = 2 * err;
         if (twice >= dy) {
             err += dy;
@@ -119,40 +153,40 @@ void Raster::line(int x1, int y1, int x2, int y2, QRgb argb)
     }
 }
 
-void Raster::box(int x1, int y1, int x2, int y2, QRgb argb)
+void Raster::box(int x1, int y1, int x2, int y2, PixelBytes colour)
 {
-    horizontalRun(x1, x2, y1, argb);
-    horizontalRun(x1, x2, y2, argb);
-    verticalRun(x1, y1 + 1, y2 - 1, argb);
-    verticalRun(x2, y1 + 1, y2 - 1, argb);
+    horizontalRun(x1, x2, y1, colour);
+    horizontalRun(x1, x2, y2, colour);
+    verticalRun(x1, y1 + 1, y2 - 1, colour);
+    verticalRun(x2, y1 + 1, y2 - 1, colour);
 }
 
-void Raster::filledBox(int x1, int y1, int x2, int y2, QRgb argb)
+void Raster::filledBox(int x1, int y1, int x2, int y2, PixelBytes colour)
 {
     // Narrow tall boxes (the frame's shading) go column by column.
     if (x2 - x1 < 4 && y2 - y1 > x2 - x1) {
         for (int x = x1; x <= x2; ++x)
-            verticalRun(x, y1, y2, argb);
+            verticalRun(x, y1, y2, colour);
         return;
     }
     y1 = std::max(y1, m_top);
     y2 = std::min(y2, m_top + m_height - 1);
     for (int y = y1; y <= y2; ++y)
-        horizontalRun(x1, x2, y, argb);
+        horizontalRun(x1, x2, y, colour);
 }
 
 void Raster::draw(const PixelCanvas::Drawing &d)
 {
-    const QRgb argb = 0xff000000u | d.colour;
+    const PixelBytes colour(d.colour);
     switch (d.primitive) {
     case PixelCanvas::Primitive::Line:
-        line(d.x1, d.y1, d.x2, d.y2, argb);
+        line(d.x1, d.y1, d.x2, d.y2, colour);
         break;
     case PixelCanvas::Primitive::Box:
-        box(d.x1, d.y1, d.x2, d.y2, argb);
+        box(d.x1, d.y1, d.x2, d.y2, colour);
         break;
     case PixelCanvas::Primitive::FilledBox:
-        filledBox(d.x1, d.y1, d.x2, d.y2, argb);
+        filledBox(d.x1, d.y1, d.x2, d.y2, colour);
         break;
     }
 }
@@ -197,10 +231,8 @@ void PixelCanvas::resize(int width, int height, Rgb background)
     const QImage old = image();
     const int keepW = std::min(width, oldWidth);
     const int keepH = std::min(height, oldHeight);
-    for (int y = 0; y < keepH; ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(old.constScanLine(y));
-        std::copy(from, from + keepW, reinterpret_cast<QRgb *>(grown.scanLine(y)));
-    }
+    for (int y = 0; y < keepH; ++y)
+        std::memcpy(grown.scanLine(y), old.constScanLine(y), std::size_t(keepW) * kPixelBytes);
     m_image = std::move(grown);
     m_width = width;
     m_height = height;

@@ -34,6 +34,9 @@ public:
     void fillBox(int x1, int y1, int x2, int y2, Rgb colour);
     void fill(Rgb colour);
 
+    // A picture already made stays until the next wipe.
+    void setKeeping(Keeping keeping) { m_keeping = keeping; }
+
     // Keeps the picture at the top-left corner; new area gets the colour.
     void resize(int width, int height, Rgb background);
 

@@ -43,6 +43,10 @@ public:
         pictureChanged(QRect(0, 0, width(), height()));
     }
 
+    // For a surface that holds only a few drawings between wipes (a rule, a
+    // frame): it keeps those instead of a picture of every pixel.
+    void keepDrawingsOnly() { m_canvas.setKeeping(PixelCanvas::Keeping::Drawings); }
+
     Rgb background() const { return m_background; }
     void setBackground(Rgb colour) { m_background = colour; }
 

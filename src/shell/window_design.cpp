@@ -25,6 +25,8 @@ void FormVorn::CreateControls()
     PictureBg = m_platform.createSurface(client, rgb(0, 0, 0));
     PictureBg->setGeometry(0, 30, 7, 10);
     PictureStatusBar = m_platform.createSurface(client, rgb(24, 24, 24));
+    // A rule down its left edge is all that is drawn on it.
+    PictureStatusBar->keepDrawingsOnly();
     PictureStatusBar->setGeometry(0, 30, px(990), 10);
     PictureNext = m_platform.createSurface(*PictureStatusBar, rgb(24, 24, 24));
     PictureNext->setGeometry(px(30), px(450), px(930), px(945));
@@ -38,6 +40,7 @@ void FormVorn::CreateControls()
     PictureLaserBomb = m_platform.createSurface(*PictureBlock, rgb(0, 0, 0));
     PictureLaserBomb->hide();
     PictureMessage = m_platform.createSurface(*PictureBg, rgb(24, 24, 24));
+    PictureMessage->keepDrawingsOnly(); // its frame
     PictureMessage->hide();
 
     LabelMessage = m_platform.createLabel(*PictureMessage);

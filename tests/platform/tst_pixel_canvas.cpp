@@ -94,6 +94,7 @@ private slots:
     void aSurfaceNeverDrawnOnKeepsOnlyItsColour();
     void bothKeepingsHoldTheSamePicture_data();
     void bothKeepingsHoldTheSamePicture();
+    void aPictureTurnedToDrawingsGoesAtTheWipe();
     void eachExposedPartShowsThePicture_data();
     void eachExposedPartShowsThePicture();
 
@@ -136,7 +137,7 @@ void TestPixelCanvas::verifyScreenShowsPicture(const platform::Surface &surface)
     QCOMPARE(widget->geometry(), QRect(surface.left(), surface.top(), surface.width(),
                                        surface.height()));
     const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, surface.canvas().image());
+    QCOMPARE(shown, surface.canvas().image().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPixelCanvas::primitivesDrawExactlyTheirPixels_data()
@@ -378,6 +379,28 @@ void TestPixelCanvas::bothKeepingsHoldTheSamePicture()
         QCOMPARE(drawings.imageOf(part), pixels.image().copy(part));
         QCOMPARE(drawings.pixel(x, y), pixels.pixel(x, y));
     }
+}
+
+// A panel that holds a rule and a frame keeps them, not a picture; one
+// that had a picture before keeps it until it is wiped.
+void TestPixelCanvas::aPictureTurnedToDrawingsGoesAtTheWipe()
+{
+    const platform::Rgb ink = platform::rgb(48, 48, 48);
+    platform::PixelCanvas canvas(30, 20, kPaper, Keeping::Pixels);
+    canvas.drawLine(0, 0, 10, 0, ink);
+    QVERIFY(canvas.holdsPicture());
+    canvas.setKeeping(Keeping::Drawings);
+    canvas.drawBox(2, 2, 8, 8, ink);
+    QVERIFY(canvas.holdsPicture());
+    QCOMPARE(canvas.pixel(5, 0), ink);
+    QCOMPARE(canvas.pixel(8, 5), ink);
+
+    canvas.fill(kPaper);
+    QVERIFY(!canvas.holdsPicture());
+    canvas.drawLine(0, 0, 0, 20, ink);
+    QVERIFY(!canvas.holdsPicture());
+    QCOMPARE(canvas.pixel(0, 19), ink);
+    QCOMPARE(canvas.pixel(5, 0), kPaper);
 }
 
 void TestPixelCanvas::eachExposedPartShowsThePicture_data()

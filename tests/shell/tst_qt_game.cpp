@@ -70,7 +70,7 @@ void QtGameTest::theGameRunsOnTheRealToolkit()
 
     // What the board's widget paints is the board's picture.
     QCoreApplication::processEvents();
-    QCOMPARE(shownOnScreen(*game.PictureBg), game.PictureBg->canvas().image());
+    QCOMPARE(shownOnScreen(*game.PictureBg), game.PictureBg->canvas().image().convertToFormat(QImage::Format_RGB32));
     QVERIFY(game.PictureBlock->isVisible());
 }
 
