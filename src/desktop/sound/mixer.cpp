@@ -25,6 +25,8 @@ MixClip resampledClip(const std::vector<float> &samples, int rate)
     MixClip out;
     const double step = double(rate) / kMixRate;
     const double last = double(samples.size() - 1);
+    // Grown a sample at a time it would hold up to twice its length.
+    out.reserve(std::size_t(last / step) + 2);
     for (double t = 0; t <= last; t += step) {
         const auto i = std::size_t(t);
         const float next = i + 1 < samples.size() ? samples[i + 1] : samples[i];
@@ -61,7 +63,7 @@ void Mixer::extend(qint64 frames)
             continue;
         q->raw[0] = raw[std::size_t(k) * 2];
         q->raw[1] = raw[std::size_t(k) * 2 + 1];
-        q->place = places[std::size_t(k)];
+        q->place = qint32(places[std::size_t(k)]);
         q->gain = first + k - m_fadeInStart >= m_fadeInFrames ? 1.0f : trackGain(first + k);
         q->music[0] = q->raw[0] / 32768.0f * q->gain;
         q->music[1] = q->raw[1] / 32768.0f * q->gain;
@@ -190,7 +192,7 @@ void Mixer::startMusic(qint64 at, int fadeInMs)
         Queued &q = m_queue[std::size_t(at + k - m_queueStart)];
         q.raw[0] = raw[std::size_t(k) * 2];
         q.raw[1] = raw[std::size_t(k) * 2 + 1];
-        q.place = places[std::size_t(k)];
+        q.place = qint32(places[std::size_t(k)]);
         q.gain = trackGain(at + k);
         // Over what an old track still gives while it fades: a crossfade.
         q.music[0] += q.raw[0] / 32768.0f * q.gain;

@@ -39,6 +39,7 @@ public:
     MixClip() = default;
     MixClip(std::size_t frames, float level) : m_samples(frames, sampleOf(level)) {}
     void push_back(float level) { m_samples.push_back(sampleOf(level)); }
+    void reserve(std::size_t frames) { m_samples.reserve(frames); }
     std::size_t size() const { return m_samples.size(); }
     bool empty() const { return m_samples.empty(); }
     float operator[](std::size_t k) const { return float(m_samples[k]) / 32768.0f; }
@@ -108,12 +109,13 @@ public:
     qint64 restart(qint64 played);
 
 private:
+    // One for every frame of the server's buffer: 20 bytes, not 24.
     struct Queued
     {
         float music[2] = {0, 0}; // what the music gives, fades and all
         qint16 raw[2] = {0, 0};  // the sounding track's own frame
         float gain = 0;          // the sounding track's gain in `music`
-        qint64 place = -1;       // the track's frame, -1 none
+        qint32 place = -1;       // the track's frame (tracks last minutes), -1 none
     };
     struct Voice
     {
