@@ -18,21 +18,21 @@ qint16 MixClip::sampleOf(float level)
     return qint16(std::lround(v));
 }
 
-MixClip resampledClip(const std::vector<float> &samples, int rate)
+MixClip::MixClip(const std::vector<float> &samples, int rate)
 {
     if (samples.empty() || rate <= 0)
-        return {};
-    MixClip out;
-    const double step = double(rate) / kMixRate;
-    const double last = double(samples.size() - 1);
-    // Grown a sample at a time it would hold up to twice its length.
-    out.reserve(std::size_t(last / step) + 2);
-    for (double t = 0; t <= last; t += step) {
-        const auto i = std::size_t(t);
-        const float next = i + 1 < samples.size() ? samples[i + 1] : samples[i];
-        out.push_back(float(samples[i] + (next - samples[i]) * (t - double(i))));
-    }
-    return out;
+        return;
+    m_samples.reserve(samples.size());
+    for (float v : samples)
+        m_samples.push_back(sampleOf(v));
+    m_step = double(rate) / kMixRate;
+    // Every frame of the mix up to the clip's last sample.
+    m_frames = std::size_t(double(samples.size() - 1) / m_step) + 1;
+}
+
+MixClip resampledClip(const std::vector<float> &samples, int rate)
+{
+    return MixClip(samples, rate);
 }
 
 Mixer::Mixer(std::vector<MixClip> clips) : m_clips(std::move(clips)) {}

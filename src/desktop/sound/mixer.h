@@ -31,22 +31,39 @@ public:
     virtual void seek(qint64 place) = 0;
 };
 
-// A clip as the mix plays it: mono, at the mix's rate, full scale 1. Kept
-// in 16 bits, as the clips are made: half the memory of floats.
+// A clip as the mix plays it: mono, full scale 1, read at the mix's rate.
+// It keeps its own samples in 16 bits, as they were made, at the rate they
+// were made at, and the mix reads between them: a 5.5 kHz clip costs an
+// eighth of the memory it would take made over at 44.1 kHz.
 class MixClip
 {
 public:
     MixClip() = default;
-    MixClip(std::size_t frames, float level) : m_samples(frames, sampleOf(level)) {}
-    void push_back(float level) { m_samples.push_back(sampleOf(level)); }
-    void reserve(std::size_t frames) { m_samples.reserve(frames); }
-    std::size_t size() const { return m_samples.size(); }
-    bool empty() const { return m_samples.empty(); }
-    float operator[](std::size_t k) const { return float(m_samples[k]) / 32768.0f; }
+    // `frames` frames of one level, at the mix's rate.
+    MixClip(std::size_t frames, float level) : m_samples(frames, sampleOf(level)), m_frames(frames) {}
+    // Samples made at `rate` a second.
+    MixClip(const std::vector<float> &samples, int rate);
+    // Frames at the mix's rate.
+    std::size_t size() const { return m_frames; }
+    bool empty() const { return m_frames == 0; }
+    float operator[](std::size_t k) const
+    {
+        if (m_step == 1.0)
+            return level(m_samples[k]);
+        // Linearly between the two samples the frame falls between.
+        const double t = double(k) * m_step;
+        const auto i = std::size_t(t);
+        const float here = level(m_samples[i]);
+        const float next = i + 1 < m_samples.size() ? level(m_samples[i + 1]) : here;
+        return here + (next - here) * float(t - double(i));
+    }
 
 private:
     static qint16 sampleOf(float level);
+    static float level(qint16 sample) { return float(sample) / 32768.0f; }
     std::vector<qint16> m_samples;
+    double m_step = 1.0; // the clip's samples to a frame of the mix
+    std::size_t m_frames = 0;
 };
 
 // The game's sound as one stream of frames, numbered from the stream's
@@ -159,7 +176,7 @@ private:
 // A raised cosine from 0 to 1 over `length` steps: no corner at either end.
 double rampUp(qint64 step, qint64 length);
 
-// Resamples a mono clip to the mix's rate, linearly.
+// A mono clip made at `rate`, for the mix; empty when there is nothing to play.
 MixClip resampledClip(const std::vector<float> &samples, int rate);
 
 } // namespace platform

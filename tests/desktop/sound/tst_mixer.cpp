@@ -69,6 +69,8 @@ private slots:
     void clipsHeldTogetherKeepTheirSpacing_data();
     void clipsHeldTogetherKeepTheirSpacing();
     void nothingWrapsRoundAtFullLevels();
+    void aClipMadeAtALowerRateIsReadBetweenItsSamples_data();
+    void aClipMadeAtALowerRateIsReadBetweenItsSamples();
 };
 
 void MixerTest::theLoopComesRoundAtItsEnd_data()
@@ -292,6 +294,33 @@ void MixerTest::nothingWrapsRoundAtFullLevels()
     qint64 from = framesIn(50);
     const std::vector<qint16> mix = mixer.mixAgain(from);
     QCOMPARE(mix[0], qint16(32767));
+}
+
+// The clips keep the samples they were made with; the mix reads them at
+// its own rate, linearly between, up to the last sample and no further.
+void MixerTest::aClipMadeAtALowerRateIsReadBetweenItsSamples_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<std::vector<float>>("samples");
+    QTest::addColumn<std::vector<float>>("frames");
+    QTest::newRow("the mix's own rate") << 44100 << std::vector<float>{0.0f, 0.5f, -0.5f}
+                                        << std::vector<float>{0.0f, 0.5f, -0.5f};
+    QTest::newRow("half") << 22050 << std::vector<float>{0.0f, 0.5f, -0.5f}
+                          << std::vector<float>{0.0f, 0.25f, 0.5f, 0.0f, -0.5f};
+    QTest::newRow("a quarter") << 11025 << std::vector<float>{0.0f, 0.5f, -0.5f}
+                               << std::vector<float>{0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.25f, 0.0f, -0.25f, -0.5f};
+}
+
+void MixerTest::aClipMadeAtALowerRateIsReadBetweenItsSamples()
+{
+    QFETCH(int, rate);
+    QFETCH(std::vector<float>, samples);
+    QFETCH(std::vector<float>, frames);
+    const MixClip clip = platform::resampledClip(samples, rate);
+    QCOMPARE(clip.size(), frames.size());
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        QVERIFY2(std::abs(clip[k] - frames[k]) < 1.0f / 32768, qPrintable(QString::number(k)));
+    QVERIFY(platform::resampledClip({}, rate).empty());
 }
 
 QTEST_GUILESS_MAIN(MixerTest)
