@@ -284,8 +284,13 @@ qint64 Mixer::restart(qint64 played)
     const qint64 at = clamp(played);
     // Everything written was played: the track goes on from where it was
     // read to, just after the last place written.
-    const qint64 place = at < written() ? m_queue[std::size_t(at - m_queueStart)].place
-                                        : (m_lastPlace >= 0 ? m_lastPlace + 1 : -1);
+    qint64 place = at < written() ? m_queue[std::size_t(at - m_queueStart)].place
+                                  : (m_lastPlace >= 0 ? m_lastPlace + 1 : -1);
+    // Gone before the music was heard (the output was still on the silence
+    // queued before it): it goes on from the first frame that would have
+    // come, not from where the track had been read to.
+    for (qint64 f = at; place < 0 && m_musicOn && f < written(); ++f)
+        place = m_queue[std::size_t(f - m_queueStart)].place;
     const bool seek = at < written();
     const bool wasOn = m_musicOn;
     m_queue.clear();

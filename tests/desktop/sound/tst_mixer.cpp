@@ -228,29 +228,36 @@ void MixerTest::clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale()
 
 void MixerTest::aNewStreamGoesOnWhereTheMusicWas_data()
 {
+    QTest::addColumn<qint64>("musicFrom");
     QTest::addColumn<qint64>("played");
     QTest::addColumn<qint64>("forgotten");
     QTest::addColumn<qint64>("place");
     // 3000 frames written.
-    QTest::newRow("part of what was written") << qint64(1200) << qint64(1000) << qint64(1200);
-    QTest::newRow("all of it") << qint64(3000) << qint64(1000) << qint64(3000);
-    QTest::newRow("all of it, and none kept") << qint64(3000) << qint64(3000) << qint64(3000);
+    QTest::newRow("part of what was written") << qint64(0) << qint64(1200) << qint64(1000) << qint64(1200);
+    QTest::newRow("all of it") << qint64(0) << qint64(3000) << qint64(1000) << qint64(3000);
+    QTest::newRow("all of it, and none kept") << qint64(0) << qint64(3000) << qint64(3000) << qint64(3000);
+    // The server went while the output was still on the silence before the
+    // music: the music has not been heard yet and starts from its first frame.
+    QTest::newRow("before the music was heard") << qint64(1000) << qint64(500) << qint64(0) << qint64(0);
+    QTest::newRow("after it began") << qint64(1000) << qint64(1500) << qint64(0) << qint64(500);
 }
 
 void MixerTest::aNewStreamGoesOnWhereTheMusicWas()
 {
+    QFETCH(qint64, musicFrom);
     QFETCH(qint64, played);
     QFETCH(qint64, forgotten);
     QFETCH(qint64, place);
     Mixer mixer({});
     mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 0}), 0);
-    mixer.playMusic(0);
-    mixer.render(3000, 0);
+    mixer.render(musicFrom, 0);
+    mixer.playMusic(musicFrom);
+    mixer.render(3000 - musicFrom, 0);
     mixer.forget(forgotten);
     QCOMPARE(mixer.restart(played), place);
     // The new stream's frames, from its first, go on from there once faded in.
     const std::vector<qint16> next = mixer.render(framesIn(50), 0);
-    const qint64 faded = framesIn(Mixer::kResumeFadeInMs);
+    const qint64 faded = framesIn(place > 0 ? Mixer::kResumeFadeInMs : Mixer::kFirstFadeInMs);
     QCOMPARE(placeOf(next, faded), place + faded);
 }
 
