@@ -95,6 +95,14 @@ private:
 
 } // namespace
 
+template <class Kind, class... Arguments>
+std::unique_ptr<Kind> HeadlessPlatform::madeOn(platform::Surface &parent, Arguments &&...arguments)
+{
+    auto control = std::make_unique<Tracked<Kind>>(*this, &parent, std::forward<Arguments>(arguments)...);
+    m_children.push_back({control.get(), &parent});
+    return control;
+}
+
 void HeadlessPlatform::forgetChild(const platform::Control *control)
 {
     std::erase_if(m_children, [control](const Child &child) {
@@ -105,16 +113,12 @@ void HeadlessPlatform::forgetChild(const platform::Control *control)
 std::unique_ptr<platform::Surface> HeadlessPlatform::createSurface(platform::Surface &parent,
                                                                    platform::Rgb background)
 {
-    auto surface = std::make_unique<Tracked<HeadlessSurface>>(*this, &parent, background);
-    m_children.push_back({surface.get(), &parent});
-    return surface;
+    return madeOn<HeadlessSurface>(parent, background);
 }
 
 std::unique_ptr<platform::Label> HeadlessPlatform::createLabel(platform::Surface &parent)
 {
-    auto label = std::make_unique<Tracked<platform::Label>>(*this, &parent);
-    m_children.push_back({label.get(), &parent});
-    return label;
+    return madeOn<platform::Label>(parent);
 }
 
 HeadlessDialog::HeadlessDialog(HeadlessPlatform &platform, platform::DialogFrame frame)
@@ -148,24 +152,18 @@ std::unique_ptr<platform::Dialog> HeadlessPlatform::createDialog(platform::Dialo
 
 std::unique_ptr<platform::Button> HeadlessPlatform::createButton(platform::Surface &parent)
 {
-    auto button = std::make_unique<Tracked<platform::Button>>(*this, &parent);
-    m_children.push_back({button.get(), &parent});
-    return button;
+    return madeOn<platform::Button>(parent);
 }
 
 std::unique_ptr<platform::TextBox> HeadlessPlatform::createTextBox(platform::Surface &parent,
                                                                    bool multiLine)
 {
-    auto box = std::make_unique<Tracked<platform::TextBox>>(*this, &parent, multiLine);
-    m_children.push_back({box.get(), &parent});
-    return box;
+    return madeOn<platform::TextBox>(parent, multiLine);
 }
 
 std::unique_ptr<platform::Slider> HeadlessPlatform::createSlider(platform::Surface &parent)
 {
-    auto slider = std::make_unique<Tracked<platform::Slider>>(*this, &parent);
-    m_children.push_back({slider.get(), &parent});
-    return slider;
+    return madeOn<platform::Slider>(parent);
 }
 
 platform::Button *HeadlessPlatform::button(platform::Dialog &dialog, const QString &caption) const
@@ -186,9 +184,7 @@ platform::Label *HeadlessPlatform::label(platform::Dialog &dialog, const QString
 
 std::unique_ptr<platform::ImageView> HeadlessPlatform::createImageView(platform::Surface &parent)
 {
-    auto view = std::make_unique<Tracked<platform::ImageView>>(*this, &parent);
-    m_children.push_back({view.get(), &parent});
-    return view;
+    return madeOn<platform::ImageView>(parent);
 }
 
 std::unique_ptr<platform::Timer> HeadlessPlatform::createTimer()

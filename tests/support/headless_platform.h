@@ -415,6 +415,11 @@ private:
     friend class HeadlessDialog;
     void showModal();
 
+    // A control of this kind on `parent`, listed, and taken off the list
+    // when it goes.
+    template <class Kind, class... Arguments>
+    std::unique_ptr<Kind> madeOn(platform::Surface &parent, Arguments &&...arguments);
+
     struct Child
     {
         platform::Control *control;

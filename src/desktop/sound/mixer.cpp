@@ -30,11 +30,6 @@ MixClip::MixClip(const std::vector<float> &samples, int rate)
     m_frames = std::size_t(double(samples.size() - 1) / m_step) + 1;
 }
 
-MixClip resampledClip(const std::vector<float> &samples, int rate)
-{
-    return MixClip(samples, rate);
-}
-
 Mixer::Mixer(std::vector<MixClip> clips) : m_clips(std::move(clips)) {}
 
 qint64 Mixer::clamp(qint64 at) const

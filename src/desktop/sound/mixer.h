@@ -41,7 +41,7 @@ public:
     MixClip() = default;
     // `frames` frames of one level, at the mix's rate.
     MixClip(std::size_t frames, float level) : m_samples(frames, sampleOf(level)), m_frames(frames) {}
-    // Samples made at `rate` a second.
+    // Samples made at `rate` a second; empty when there is nothing to play.
     MixClip(const std::vector<float> &samples, int rate);
     // Frames at the mix's rate.
     std::size_t size() const { return m_frames; }
@@ -175,8 +175,5 @@ private:
 
 // A raised cosine from 0 to 1 over `length` steps: no corner at either end.
 double rampUp(qint64 step, qint64 length);
-
-// A mono clip made at `rate`, for the mix; empty when there is nothing to play.
-MixClip resampledClip(const std::vector<float> &samples, int rate);
 
 } // namespace platform

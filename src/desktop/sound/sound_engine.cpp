@@ -41,7 +41,7 @@ MixClip clipOf(int resource)
         }
         mono.push_back(sum / float(wave.channels));
     }
-    return resampledClip(mono, wave.sampleRate);
+    return MixClip(mono, wave.sampleRate);
 }
 
 // The clips in the order of the game's table.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {

@@ -323,11 +323,11 @@ void MixerTest::aClipMadeAtALowerRateIsReadBetweenItsSamples()
     QFETCH(int, rate);
     QFETCH(std::vector<float>, samples);
     QFETCH(std::vector<float>, frames);
-    const MixClip clip = platform::resampledClip(samples, rate);
+    const MixClip clip(samples, rate);
     QCOMPARE(clip.size(), frames.size());
     for (std::size_t k = 0; k < frames.size(); ++k)
         QVERIFY2(std::abs(clip[k] - frames[k]) < 1.0f / 32768, qPrintable(QString::number(k)));
-    QVERIFY(platform::resampledClip({}, rate).empty());
+    QVERIFY(MixClip(std::vector<float>{}, rate).empty());
 }
 
 QTEST_GUILESS_MAIN(MixerTest)
