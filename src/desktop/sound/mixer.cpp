@@ -39,7 +39,14 @@ qint64 Mixer::clamp(qint64 at) const
 
 float Mixer::trackGain(qint64 frame) const
 {
-    return float(rampUp(frame - m_fadeInStart, m_fadeInFrames));
+    // The last fade-in begun at or before the frame; a frame of the track
+    // is always after the one that started it.
+    auto fadeIn = std::upper_bound(m_fadeIns.begin(), m_fadeIns.end(), frame,
+                                   [](qint64 f, const FadeIn &in) { return f < in.start; });
+    if (fadeIn == m_fadeIns.begin())
+        return 1.0f;
+    --fadeIn;
+    return frame - fadeIn->start >= fadeIn->frames ? 1.0f : float(rampUp(frame - fadeIn->start, fadeIn->frames));
 }
 
 void Mixer::extend(qint64 frames)
@@ -59,9 +66,6 @@ void Mixer::extend(qint64 frames)
         q->raw[0] = raw[std::size_t(k) * 2];
         q->raw[1] = raw[std::size_t(k) * 2 + 1];
         q->place = qint32(places[std::size_t(k)]);
-        q->gain = first + k - m_fadeInStart >= m_fadeInFrames ? 1.0f : trackGain(first + k);
-        q->music[0] = q->raw[0] / 32768.0f * q->gain;
-        q->music[1] = q->raw[1] / 32768.0f * q->gain;
         m_lastPlace = q->place;
     }
 }
@@ -95,6 +99,12 @@ void Mixer::forget(qint64 before)
     const qint64 played = std::clamp<qint64>(before - m_queueStart, 0, qint64(m_queue.size()));
     m_queue.erase(m_queue.begin(), m_queue.begin() + std::ptrdiff_t(played));
     m_queueStart += played;
+    std::erase_if(m_tails, [before](const Tail &t) { return t.end() <= before; });
+    // The fade-in the first frame kept is part of stays, with those after it.
+    const auto firstKept = std::upper_bound(m_fadeIns.begin(), m_fadeIns.end(), m_queueStart,
+                                            [](qint64 f, const FadeIn &in) { return f < in.start; });
+    if (firstKept - m_fadeIns.begin() > 1)
+        m_fadeIns.erase(m_fadeIns.begin(), firstKept - 1);
     std::erase_if(m_voices, [this, before](const Voice &v) {
         const qint64 end = std::min(v.start + qint64(m_clips[std::size_t(v.clip)].size()),
                                     v.cutAt == std::numeric_limits<qint64>::max() ? v.cutAt
@@ -146,15 +156,35 @@ void Mixer::mixInto(qint64 from, qint64 to, std::vector<qint16> &out) const
     const std::size_t first = out.size();
     out.resize(first + std::size_t(to - from) * 2);
     qint16 *sample = out.data() + first;
-    // Run for every frame the output plays: no call where no clip sounds.
+    // Run for every frame the output plays: no call where no clip or old
+    // track sounds, and the gain is worked out only while a fade-in lasts.
     const bool clips = !m_voices.empty();
+    auto fadeIn = std::upper_bound(m_fadeIns.begin(), m_fadeIns.end(), from,
+                                   [](qint64 f, const FadeIn &in) { return f < in.start; });
+    qint64 fullFrom = fadeIn == m_fadeIns.begin() ? from : std::prev(fadeIn)->start + std::prev(fadeIn)->frames;
     auto q = m_queue.begin() + std::ptrdiff_t(from - m_queueStart);
     for (qint64 frame = from; frame < to; ++frame, ++q) {
+        if (fadeIn != m_fadeIns.end() && fadeIn->start == frame) {
+            fullFrom = frame + fadeIn->frames;
+            ++fadeIn;
+        }
         const float effect = clips ? m_effectsVolume * effectAt(frame) : 0.0f;
-        for (float music : q->music) {
+        float music[2] = {0, 0};
+        if (q->place >= 0) {
+            const float gain = frame >= fullFrom ? 1.0f : trackGain(frame);
+            music[0] = q->raw[0] / 32768.0f * gain;
+            music[1] = q->raw[1] / 32768.0f * gain;
+        }
+        for (const Tail &tail : m_tails) {
+            if (frame >= tail.start && frame < tail.end()) {
+                music[0] += tail.music[std::size_t(frame - tail.start) * 2];
+                music[1] += tail.music[std::size_t(frame - tail.start) * 2 + 1];
+            }
+        }
+        for (float level : music) {
             // Saturated, never wrapped round, whatever the levels; rounded
             // half away from zero.
-            const float v = std::clamp((music * m_musicVolume + effect) * 32768.0f, -32768.0f, 32767.0f);
+            const float v = std::clamp((level * m_musicVolume + effect) * 32768.0f, -32768.0f, 32767.0f);
             *sample++ = qint16(v + (v >= 0 ? 0.5f : -0.5f));
         }
     }
@@ -171,9 +201,12 @@ qint64 Mixer::setTrack(std::unique_ptr<MusicSource> track, qint64 at)
 void Mixer::startMusic(qint64 at, int fadeInMs)
 {
     at = clamp(at);
+    // A track still queued from there (asked back before it was heard to
+    // stop) fades as it would have.
+    fadeQueuedMusic(at);
     m_musicOn = true;
-    m_fadeInStart = at;
-    m_fadeInFrames = framesIn(fadeInMs);
+    std::erase_if(m_fadeIns, [at](const FadeIn &in) { return in.start >= at; });
+    m_fadeIns.push_back(FadeIn{at, framesIn(fadeInMs)});
     const qint64 frames = written() - at;
     if (frames <= 0)
         return;
@@ -184,14 +217,11 @@ void Mixer::startMusic(qint64 at, int fadeInMs)
     for (qint64 k = 0; k < frames; ++k) {
         if (places[std::size_t(k)] < 0)
             continue;
+        // Over what an old track still gives while it fades: a crossfade.
         Queued &q = m_queue[std::size_t(at + k - m_queueStart)];
         q.raw[0] = raw[std::size_t(k) * 2];
         q.raw[1] = raw[std::size_t(k) * 2 + 1];
         q.place = qint32(places[std::size_t(k)]);
-        q.gain = trackGain(at + k);
-        // Over what an old track still gives while it fades: a crossfade.
-        q.music[0] += q.raw[0] / 32768.0f * q.gain;
-        q.music[1] += q.raw[1] / 32768.0f * q.gain;
     }
     if (places.back() >= 0)
         m_lastPlace = places.back();
@@ -206,16 +236,39 @@ qint64 Mixer::fadeMusicOut(qint64 at)
     // The whole fade is queued before it is written over.
     extend(at + fadeFrames - written());
     const qint64 place = m_queue[std::size_t(at - m_queueStart)].place;
-    for (qint64 frame = at; frame < written(); ++frame) {
-        Queued &q = m_queue[std::size_t(frame - m_queueStart)];
-        const float down = float(1.0 - rampUp(frame - at, fadeFrames));
-        for (int c = 0; c < 2; ++c)
-            q.music[c] += q.raw[c] / 32768.0f * q.gain * (down - 1.0f);
-        q.gain = 0;
-        q.place = -1;
-    }
+    fadeQueuedMusic(at);
     m_musicOn = false;
     return place;
+}
+
+void Mixer::fadeQueuedMusic(qint64 at)
+{
+    const qint64 fadeFrames = framesIn(kFadeOutMs);
+    // A fade queued after `at` was not heard yet: what it still gave fades
+    // from here with the rest.
+    for (Tail &later : m_tails) {
+        for (qint64 frame = later.start; at < later.start && frame < later.end(); ++frame) {
+            const float down = float(1.0 - rampUp(frame - at, fadeFrames));
+            later.music[std::size_t(frame - later.start) * 2] *= down;
+            later.music[std::size_t(frame - later.start) * 2 + 1] *= down;
+        }
+    }
+    Tail tail{at, std::vector<float>(std::size_t(fadeFrames) * 2, 0.0f)};
+    bool heard = false;
+    for (qint64 frame = at; frame < written(); ++frame) {
+        Queued &q = m_queue[std::size_t(frame - m_queueStart)];
+        if (q.place < 0)
+            continue;
+        if (frame - at < fadeFrames) {
+            const float gain = trackGain(frame) * float(1.0 - rampUp(frame - at, fadeFrames)) / 32768.0f;
+            tail.music[std::size_t(frame - at) * 2] = q.raw[0] * gain;
+            tail.music[std::size_t(frame - at) * 2 + 1] = q.raw[1] * gain;
+            heard = true;
+        }
+        q = Queued{};
+    }
+    if (heard)
+        m_tails.push_back(std::move(tail));
 }
 
 qint64 Mixer::playMusic(qint64 at)
@@ -260,9 +313,11 @@ bool Mixer::soundingFrom(qint64 frame) const
         return true;
     for (qint64 f = clamp(frame); f < written(); ++f) {
         const Queued &q = m_queue[std::size_t(f - m_queueStart)];
-        if (q.music[0] != 0 || q.music[1] != 0)
+        if (q.place >= 0 && (q.raw[0] != 0 || q.raw[1] != 0))
             return true;
     }
+    if (std::any_of(m_tails.begin(), m_tails.end(), [frame](const Tail &t) { return t.end() > frame; }))
+        return true;
     return std::any_of(m_voices.begin(), m_voices.end(), [this, frame](const Voice &v) {
         return v.start + qint64(m_clips[std::size_t(v.clip)].size()) > frame && v.cutAt > frame;
     });
@@ -290,6 +345,8 @@ qint64 Mixer::restart(qint64 played)
     const bool wasOn = m_musicOn;
     m_queue.clear();
     m_queueStart = 0;
+    m_tails.clear();
+    m_fadeIns.clear();
     m_voices.clear();
     m_musicOn = false;
     if (wasOn && m_track) {

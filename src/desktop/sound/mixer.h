@@ -126,13 +126,25 @@ public:
     qint64 restart(qint64 played);
 
 private:
-    // One for every frame of the server's buffer: 20 bytes, not 24.
+    // One for every frame of the server's buffer, 8 bytes: the sounding
+    // track's own frame. Its gain comes from the fade-ins, and what an old
+    // track still gives while it fades out is kept beside, for the fade only.
     struct Queued
     {
-        float music[2] = {0, 0}; // what the music gives, fades and all
-        qint16 raw[2] = {0, 0};  // the sounding track's own frame
-        float gain = 0;          // the sounding track's gain in `music`
-        qint32 place = -1;       // the track's frame (tracks last minutes), -1 none
+        qint16 raw[2] = {0, 0};
+        qint32 place = -1; // the track's frame (tracks last minutes), -1 none
+    };
+    struct FadeIn
+    {
+        qint64 start = 0;
+        qint64 frames = 0;
+    };
+    // A track faded out from `start`: its left and right levels, frame by frame.
+    struct Tail
+    {
+        qint64 start = 0;
+        std::vector<float> music;
+        qint64 end() const { return start + qint64(music.size() / 2); }
     };
     struct Voice
     {
@@ -143,7 +155,10 @@ private:
 
     void extend(qint64 frames);
     qint64 clamp(qint64 at) const;
+    // The sounding track's gain at `frame`, from the fade-in it is part of.
     float trackGain(qint64 frame) const;
+    // What the track queued from `at` on still gives fades out from there.
+    void fadeQueuedMusic(qint64 at);
     void startMusic(qint64 at, int fadeInMs);
     // Fades the sounding track out from `at`; the track's place there, or -1.
     qint64 fadeMusicOut(qint64 at);
@@ -159,8 +174,8 @@ private:
     bool m_musicOn = false;
     std::optional<qint64> m_pausedPlace;
     qint64 m_lastPlace = -1; // the track's place in the last frame written
-    qint64 m_fadeInStart = 0;
-    qint64 m_fadeInFrames = 0;
+    std::vector<FadeIn> m_fadeIns; // in frame order; the first may be before the queue
+    std::vector<Tail> m_tails;
 
     std::vector<Voice> m_voices;
     struct Held

@@ -48,6 +48,15 @@ MixClip constant(float level, qint64 frames)
     return MixClip(std::size_t(frames), level);
 }
 
+// The largest step between neighbouring frames of the left channel.
+int largestStep(const std::vector<qint16> &mix)
+{
+    int largest = 0;
+    for (std::size_t f = 1; f < mix.size() / 2; ++f)
+        largest = std::max(largest, std::abs(mix[f * 2] - mix[(f - 1) * 2]));
+    return largest;
+}
+
 } // namespace
 
 class MixerTest : public QObject
@@ -60,6 +69,8 @@ private slots:
     void aFadeLandsWhereAskedAndResumeGoesOnFromThere_data();
     void aFadeLandsWhereAskedAndResumeGoesOnFromThere();
     void aTrackBeginsWithoutATick();
+    void changesInsideAFadeStillFade_data();
+    void changesInsideAFadeStillFade();
     void aNewClipCutsOffTheOneSounding_data();
     void aNewClipCutsOffTheOneSounding();
     void clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale_data();
@@ -167,10 +178,58 @@ void MixerTest::aTrackBeginsWithoutATick()
     const std::vector<qint16> mix = mixer.mixAgain(from);
     QCOMPARE(from, qint64(999));
     // No step between neighbouring frames is large.
-    int largest = 0;
-    for (std::size_t f = 1; f < mix.size() / 2; ++f)
-        largest = std::max(largest, std::abs(mix[f * 2] - mix[(f - 1) * 2]));
-    QVERIFY2(largest < 200, qPrintable(QString::number(largest)));
+    QVERIFY2(largestStep(mix) < 200, qPrintable(QString::number(largestStep(mix))));
+}
+
+void MixerTest::changesInsideAFadeStillFade_data()
+{
+    QTest::addColumn<bool>("pauseFirst");
+    QTest::addColumn<qint64>("secondChange");
+
+    // Frames after the first change at 1000; a fade is 882 frames.
+    QTest::newRow("a second track while the first fades") << false << qint64(200);
+    QTest::newRow("a second track on the first's fading frame") << false << qint64(0);
+    QTest::newRow("a second track just after the fade") << false << qint64(900);
+    QTest::newRow("resumed before the pause was heard") << true << qint64(-300);
+    QTest::newRow("resumed while the pause fades") << true << qint64(100);
+}
+
+void MixerTest::changesInsideAFadeStillFade()
+{
+    QFETCH(bool, pauseFirst);
+    QFETCH(qint64, secondChange);
+
+    Mixer mixer({});
+    mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}), 0);
+    mixer.playMusic(0);
+    mixer.render(framesIn(200), 0);
+    const qint64 last = 1000 + secondChange;
+    if (pauseFirst) {
+        mixer.pauseMusic(1000);
+        mixer.resumeMusic(last);
+    } else {
+        mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}, 10000), 1000);
+        mixer.playMusic(1000);
+        mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}, 5000), last);
+        mixer.playMusic(last);
+    }
+    qint64 from = 0;
+    const std::vector<qint16> mix = mixer.mixAgain(from);
+    QVERIFY2(largestStep(mix) < 200, qPrintable(QString::number(largestStep(mix))));
+    // Once every fade has ended only the last start is heard, exactly.
+    const qint64 settled = std::max<qint64>(1000, last) + framesIn(Mixer::kFadeOutMs);
+    const qint64 firstPlace = pauseFirst ? 1000 : 0; // where the pause came, or the new track's first frame
+    const int offset = pauseFirst ? 0 : 5000;
+    for (qint64 f = settled; f < mixer.written(); f += 97)
+        QCOMPARE(placeOf(mix, f), firstPlace + f - last + offset);
+
+    // What was played is forgotten with the fades it held: the rest mixes the same.
+    mixer.forget(settled - 10);
+    from = 0;
+    const std::vector<qint16> rest = mixer.mixAgain(from);
+    QCOMPARE(from, settled - 10);
+    for (qint64 f = from; f < mixer.written(); ++f)
+        QCOMPARE(rest[std::size_t(f - from) * 2], mix[std::size_t(f) * 2]);
 }
 
 void MixerTest::aNewClipCutsOffTheOneSounding_data()
