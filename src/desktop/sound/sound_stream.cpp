@@ -11,25 +11,25 @@ namespace platform {
 namespace {
 
 constexpr qint64 kBytesPerFrame = 4;
-// The server's buffer: 360 ms in all, asked for 120 ms at a time, of which
-// about 60 ms sit in the output itself, the server's rule being half of
+// The server's buffer: 550 ms in all, asked for 250 ms at a time, of which
+// about 25 ms sit in the output itself, the server's rule being half of
 // what is left after two requests (the rest waits in the server's queue,
 // where it can still be written over). The output runs at the lowest
-// latency its streams ask for, so this sets it for the game. A whole
-// number of requests: the server lets go of each 120 ms the game sent it
-// just as it asks for the next, so one wake-up serves both (with 320 ms
-// they came 80 ms apart, two wake-ups for every request).
-constexpr int kBufferMs = 360;
-constexpr int kRequestMs = 120;
+// latency its streams ask for, so this sets it for the game, and a change
+// is heard about that long after it is asked for. Long requests keep the
+// wake-ups down: the server also lets go of each piece the game sent once
+// it has played it, a second wake-up between two requests.
+constexpr int kBufferMs = 550;
+constexpr int kRequestMs = 250;
 // A change is written this far after what the output has taken, leaving
 // the server time to take the rewritten sound.
 constexpr int kChangeAheadMs = 5;
 // What the output may have taken before the server first says how much:
 // a change placed this far ahead is late for a moment, never cut.
-constexpr int kUnknownOutputMs = 60;
+constexpr int kUnknownOutputMs = 40;
 // No request for this long: the server is not answering, and a clip asked
 // for now would only sound once it does.
-constexpr int kSilentServerMs = 3 * kRequestMs;
+constexpr int kSilentServerMs = 2 * kRequestMs;
 // Nothing to play for this long closes the stream, and with it its wake-ups.
 constexpr int kIdleCloseMs = 10000;
 // A stream the server ended while staying connected is made again after
@@ -194,13 +194,15 @@ qint64 SoundStream::changeFrame()
 {
     if (!answering())
         return m_mixer.written();
-    // Past what the output has already taken from the stream (its own
-    // latency, as last reported, and the way there): no server has to undo
-    // what it mixed, so every change is heard whole.
+    // Past what the output may have taken from the stream (the latency it
+    // runs at, and the way there): no server has to undo what it mixed, so
+    // every change is heard whole. What the output holds at the moment of
+    // the last report would not do: it swings between next to nothing and
+    // that latency, and is used for up to a second.
     pa_usec_t ahead = pa_usec_t(kChangeAheadMs) * PA_USEC_PER_MSEC;
     const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
     if (timing && !timing->read_index_corrupt)
-        ahead += timing->sink_usec + timing->transport_usec;
+        ahead += std::max(timing->configured_sink_usec, timing->sink_usec) + timing->transport_usec;
     else
         ahead += pa_usec_t(kUnknownOutputMs) * PA_USEC_PER_MSEC;
     return playedFrames() + qint64(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC) * kMixRate / PA_USEC_PER_SEC);

@@ -329,8 +329,15 @@ void AudioDeviceTest::aServerThatComesBackBringsEffectsAndMusicBack()
 {
     SoundEngine sound;
     playTrack(sound, "rising.mp3");
-    // A null sink that was idle may hold a new stream for up to a second.
-    QTest::qWait(2000);
+    // A null sink that was idle may hold a new stream for a second or two:
+    // the server goes once the music has been heard for a while.
+    bool heard = false;
+    for (int tries = 0; !heard && tries < 10; ++tries) {
+        startRecording();
+        heard = soundingWindows(loudness(stopRecording()), 0.02) > 10;
+    }
+    QVERIFY2(heard, "no music before the server went");
+    QTest::qWait(1000);
     m_server.kill();
     m_server.waitForFinished(5000);
     QTest::qWait(300);
