@@ -1,6 +1,7 @@
 #include "desktop/sound/mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -53,24 +54,40 @@ void Mixer::extend(qint64 frames)
 {
     if (frames <= 0)
         return;
-    std::vector<qint16> raw(std::size_t(frames) * 2, 0);
-    std::vector<qint64> places(std::size_t(frames), -1);
-    if (m_musicOn && m_track && !m_track->read(raw.data(), frames, places.data()))
-        m_musicOn = false; // silence from the frame the track could not be read
     const qint64 first = written();
     m_queue.resize(m_queue.size() + std::size_t(frames));
-    auto q = m_queue.begin() + std::ptrdiff_t(first - m_queueStart);
-    for (qint64 k = 0; k < frames; ++k, ++q) {
-        if (places[std::size_t(k)] < 0)
-            continue;
-        q->raw[0] = raw[std::size_t(k) * 2];
-        q->raw[1] = raw[std::size_t(k) * 2 + 1];
-        q->place = qint32(places[std::size_t(k)]);
-        m_lastPlace = q->place;
-    }
+    if (m_musicOn && m_track && !readTrack(first, frames))
+        m_musicOn = false; // silence from the frame the track could not be read
 }
 
-std::vector<qint16> Mixer::render(qint64 frames, qint64 nowMs)
+bool Mixer::readTrack(qint64 at, qint64 frames)
+{
+    // A piece at a time: the sound thread's heap stays small whatever the
+    // server asks for.
+    constexpr qint64 kPiece = 1024;
+    std::array<qint16, kPiece * 2> raw;
+    std::array<qint64, kPiece> places;
+    for (qint64 done = 0; done < frames;) {
+        const qint64 n = std::min(kPiece, frames - done);
+        places.fill(-1);
+        const bool read = m_track->read(raw.data(), n, places.data());
+        auto q = m_queue.begin() + std::ptrdiff_t(at + done - m_queueStart);
+        for (qint64 k = 0; k < n; ++k, ++q) {
+            if (places[std::size_t(k)] < 0)
+                continue;
+            q->raw[0] = raw[std::size_t(k) * 2];
+            q->raw[1] = raw[std::size_t(k) * 2 + 1];
+            q->place = qint32(places[std::size_t(k)]);
+            m_lastPlace = q->place;
+        }
+        if (!read)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+qint64 Mixer::queue(qint64 frames, qint64 nowMs)
 {
     // Clips asked for while the server was silent start with the spacing
     // they were asked for with, each cutting off the one before as it would
@@ -81,16 +98,22 @@ std::vector<qint16> Mixer::render(qint64 frames, qint64 nowMs)
     m_held.clear();
     const qint64 from = written();
     extend(frames);
-    std::vector<qint16> out;
-    mixInto(from, written(), out);
+    return from;
+}
+
+std::vector<qint16> Mixer::render(qint64 frames, qint64 nowMs)
+{
+    const qint64 from = queue(frames, nowMs);
+    std::vector<qint16> out(std::size_t(written() - from) * 2);
+    mix(from, written(), out.data());
     return out;
 }
 
 std::vector<qint16> Mixer::mixAgain(qint64 &from) const
 {
     from = clamp(from);
-    std::vector<qint16> out;
-    mixInto(from, written(), out);
+    std::vector<qint16> out(std::size_t(written() - from) * 2);
+    mix(from, written(), out.data());
     return out;
 }
 
@@ -151,11 +174,8 @@ float Mixer::effectAt(qint64 frame) const
     return sum;
 }
 
-void Mixer::mixInto(qint64 from, qint64 to, std::vector<qint16> &out) const
+void Mixer::mix(qint64 from, qint64 to, qint16 *sample) const
 {
-    const std::size_t first = out.size();
-    out.resize(first + std::size_t(to - from) * 2);
-    qint16 *sample = out.data() + first;
     // Run for every frame the output plays: no call where no clip or old
     // track sounds, and the gain is worked out only while a fade-in lasts.
     const bool clips = !m_voices.empty();
@@ -207,24 +227,8 @@ void Mixer::startMusic(qint64 at, int fadeInMs)
     m_musicOn = true;
     std::erase_if(m_fadeIns, [at](const FadeIn &in) { return in.start >= at; });
     m_fadeIns.push_back(FadeIn{at, framesIn(fadeInMs)});
-    const qint64 frames = written() - at;
-    if (frames <= 0)
-        return;
-    std::vector<qint16> raw(std::size_t(frames) * 2, 0);
-    std::vector<qint64> places(std::size_t(frames), -1);
-    if (!m_track->read(raw.data(), frames, places.data()))
+    if (at < written() && !readTrack(at, written() - at))
         m_musicOn = false;
-    for (qint64 k = 0; k < frames; ++k) {
-        if (places[std::size_t(k)] < 0)
-            continue;
-        // Over what an old track still gives while it fades: a crossfade.
-        Queued &q = m_queue[std::size_t(at + k - m_queueStart)];
-        q.raw[0] = raw[std::size_t(k) * 2];
-        q.raw[1] = raw[std::size_t(k) * 2 + 1];
-        q.place = qint32(places[std::size_t(k)]);
-    }
-    if (places.back() >= 0)
-        m_lastPlace = places.back();
 }
 
 qint64 Mixer::fadeMusicOut(qint64 at)

@@ -88,7 +88,13 @@ public:
 
     qint64 written() const { return m_queueStart + qint64(m_queue.size()); }
 
-    // New frames after those written.
+    // Queues `frames` new frames after those written; returns the first.
+    qint64 queue(qint64 frames, qint64 nowMs);
+    // Mixes the queued frames [from, to) into `out`, two samples a frame.
+    void mix(qint64 from, qint64 to, qint16 *out) const;
+    // The first frame at or after `at` that is still queued, or the end.
+    qint64 queuedFrom(qint64 at) const { return clamp(at); }
+    // New frames after those written, mixed.
     std::vector<qint16> render(qint64 frames, qint64 nowMs);
     // The frames from `from` (clamped to what is queued) to the last one
     // written, mixed again after a change; `from` is set to the first.
@@ -154,6 +160,8 @@ private:
     };
 
     void extend(qint64 frames);
+    // Reads the track into the queued frames from `at`; false when it could not be read on.
+    bool readTrack(qint64 at, qint64 frames);
     qint64 clamp(qint64 at) const;
     // The sounding track's gain at `frame`, from the fade-in it is part of.
     float trackGain(qint64 frame) const;
@@ -164,7 +172,6 @@ private:
     qint64 fadeMusicOut(qint64 at);
     float effectAt(qint64 frame) const;
     void dropStaleEffects(qint64 nowMs);
-    void mixInto(qint64 from, qint64 to, std::vector<qint16> &out) const;
 
     std::vector<MixClip> m_clips;
     std::deque<Queued> m_queue;

@@ -21,9 +21,11 @@ constexpr qint64 kBytesPerFrame = 4;
 // it has played it, a second wake-up between two requests.
 constexpr int kBufferMs = 550;
 constexpr int kRequestMs = 250;
-// A change is written this far after what the output has taken, leaving
-// the server time to take the rewritten sound.
-constexpr int kChangeAheadMs = 5;
+// A change is written this far after what the output may have taken,
+// leaving the server time to take the rewritten sound, and room for the
+// stream's clock, which the library moves on between the server's reports
+// and puts right by a millisecond or two at each.
+constexpr int kChangeAheadMs = 10;
 // What the output may have taken before the server first says how much:
 // a change placed this far ahead is late for a moment, never cut.
 constexpr int kUnknownOutputMs = 40;
@@ -208,20 +210,33 @@ qint64 SoundStream::changeFrame()
     return playedFrames() + qint64(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC) * kMixRate / PA_USEC_PER_SEC);
 }
 
-bool SoundStream::send(const std::vector<qint16> &frames, qint64 at)
+bool SoundStream::send(qint64 from, qint64 to, Seek seek)
 {
-    if (frames.empty())
-        return true;
-    const int result = at < 0 ? pa_stream_write(m_stream, frames.data(), frames.size() * sizeof(qint16), nullptr, 0,
-                                                PA_SEEK_RELATIVE)
-                              : pa_stream_write(m_stream, frames.data(), frames.size() * sizeof(qint16), nullptr,
-                                                at * kBytesPerFrame, PA_SEEK_ABSOLUTE);
-    if (result >= 0)
-        return true;
-    // A refusal: the stream is ended and made again at the next request.
-    qCWarning(lcSound) << "the sound server refused the game's sound:" << pa_strerror(result);
-    end();
-    return false;
+    // Mixed straight into the server's shared memory, a block at a time:
+    // no copy of the queue on the heap.
+    for (bool first = true; from < to; first = false) {
+        void *data = nullptr;
+        size_t bytes = size_t(to - from) * kBytesPerFrame;
+        int result = pa_stream_begin_write(m_stream, &data, &bytes);
+        const qint64 frames = std::min(to - from, qint64(bytes) / kBytesPerFrame);
+        if (result >= 0 && data && frames > 0) {
+            m_mixer.mix(from, from + frames, static_cast<qint16 *>(data));
+            const bool absolute = first && seek == Seek::From;
+            result = pa_stream_write(m_stream, data, size_t(frames * kBytesPerFrame), nullptr,
+                                     absolute ? from * kBytesPerFrame : 0,
+                                     absolute ? PA_SEEK_ABSOLUTE : PA_SEEK_RELATIVE);
+        } else if (result >= 0) {
+            result = -PA_ERR_INTERNAL;
+        }
+        if (result < 0) {
+            // A refusal: the stream is ended and made again at the next request.
+            qCWarning(lcSound) << "the sound server refused the game's sound:" << pa_strerror(result);
+            end();
+            return false;
+        }
+        from += frames;
+    }
+    return true;
 }
 
 void SoundStream::write(size_t bytes)
@@ -231,8 +246,11 @@ void SoundStream::write(size_t bytes)
     m_mixer.forget(played);
     const qint64 frames = qint64(bytes) / kBytesPerFrame;
     const qint64 first = m_mixer.written();
-    if (frames > 0 && !send(m_mixer.render(frames, nowMs()), -1))
-        return;
+    if (frames > 0) {
+        const qint64 from = m_mixer.queue(frames, nowMs());
+        if (!send(from, m_mixer.written(), Seek::After))
+            return;
+    }
     if (first == 0) {
         // The new stream's first frame is what the server plays next.
         if (m_restartPlace >= 0 && m_mixer.musicSounding())
@@ -251,8 +269,8 @@ void SoundStream::mixAgainFrom(qint64 from)
     m_lastSound = Clock::now();
     if (!m_stream || pa_stream_get_state(m_stream) != kBusy)
         return;
-    std::vector<qint16> frames = m_mixer.mixAgain(from);
-    send(frames, from);
+    from = m_mixer.queuedFrom(from);
+    send(from, m_mixer.written(), Seek::From);
 }
 
 void SoundStream::playEffect(pa_context *context, int clip)

@@ -49,7 +49,10 @@ private:
     void end();
     void stateChanged();
     void write(size_t bytes);
-    bool send(const std::vector<qint16> &frames, qint64 at);
+    // Mixes frames [from, to) and writes them after what was written, or
+    // over what was written from `from` on; false when the server refused.
+    enum class Seek { After, From };
+    bool send(qint64 from, qint64 to, Seek seek);
     // The frame a change is placed at, just after what plays; and whether
     // the server is taking what is written.
     qint64 changeFrame();
