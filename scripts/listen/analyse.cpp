@@ -431,90 +431,116 @@ int main(int argc, char **argv)
         if (e.kind == "resume")
             stalledTo = e.us;
     }
-    for (const Event &e : events) {
-        if (e.kind == "track")
-            playingPath = e.path;
-        if (e.kind == "start") {
-            playing = trackOf(playingPath);
-            musicStart = e;
-            fadedUs = -1;
-        }
-        // The log names a fade with the time it is heard, which may come
-        // after effects asked for in the same moment: the music is taken out
-        // of those as it faded.
-        if (e.kind == "fade")
-            fadedUs = e.us;
-        if (e.kind == "lost")
-            musicStart.reset();
-        if (e.kind == "skipped")
-            ++skipped;
-        if (e.kind != "effect" && e.kind != "bare")
-            continue;
-        const bool bare = e.kind == "bare";
-        if (!bare && e.us >= stalledFrom && e.us <= stalledTo) {
-            ++duringStall; // dropped when stale, by design: not counted
-            continue;
-        }
-        const Segment *recorded = segmentAt(e.us);
-        if (!recorded) {
-            if (!bare)
-                ++unrecorded;
-            continue;
-        }
-        Segment clean = *recorded;
-        const Segment *s = &clean;
-        const long at = s->frameAt(e.us);
-        if (musicStart && playing && (fadedUs < 0 || e.us < fadedUs + 100000)) {
-            const long look = at - long(kRate * 0.08);
-            const long guess = musicStart->place + long((e.us - musicStart->us - 80000) * kRate / 1e6);
-            if (auto p = placeInTrack(*recorded, look, *playing, guess, long(kRate * 0.4))) {
-                // A fade asked for nearby is taken out as it was heard.
-                const bool fadeNear = std::any_of(fades.begin(), fades.end(),
-                                                  [&](double us) { return us > e.us - 80000 && us < e.us + 500000; });
-                const std::optional<long> faded =
-                    fadeNear ? fadeStart(*recorded, look, *playing, *p, long(kRate * 0.5)) : std::nullopt;
-                const long fade = long(kRate * 0.02);
-                for (long i = 0; i < long(kRate * 0.5) && clean.holds(look + i) && *p + i < long(playing->left.size()); ++i) {
-                    const double level = faded ? fadingGain(look + i - *faded, fade) : 1.0;
-                    clean.left[std::size_t(look + i)] -= float(0.9 * level) * playing->left[std::size_t(*p + i)];
-                    clean.right[std::size_t(look + i)] -= float(0.9 * level) * playing->right[std::size_t(*p + i)];
+    // The bare client's references first, then the effects with the
+    // references heard near them taken out: a reference that overlaps a
+    // clip's opening would otherwise pass for a cut.
+    struct Heard
+    {
+        const Segment *segment;
+        long at;
+    };
+    std::vector<Heard> referencesHeard;
+    for (const bool bareOnly : {true, false}) {
+        playing = nullptr;
+        playingPath.clear();
+        musicStart.reset();
+        fadedUs = -1;
+        lastFound.reset();
+        for (const Event &e : events) {
+            if (e.kind == "track")
+                playingPath = e.path;
+            if (e.kind == "start") {
+                playing = trackOf(playingPath);
+                musicStart = e;
+                fadedUs = -1;
+            }
+            // The log names a fade with the time it is heard, which may come
+            // after effects asked for in the same moment: the music is taken out
+            // of those as it faded.
+            if (e.kind == "fade")
+                fadedUs = e.us;
+            if (e.kind == "lost")
+                musicStart.reset();
+            if (e.kind == "skipped" && !bareOnly)
+                ++skipped;
+            if (e.kind != (bareOnly ? "bare" : "effect"))
+                continue;
+            const bool bare = bareOnly;
+            if (!bare && e.us >= stalledFrom && e.us <= stalledTo) {
+                ++duringStall; // dropped when stale, by design: not counted
+                continue;
+            }
+            const Segment *recorded = segmentAt(e.us);
+            if (!recorded) {
+                if (!bare)
+                    ++unrecorded;
+                continue;
+            }
+            Segment clean = *recorded;
+            const Segment *s = &clean;
+            const long at = s->frameAt(e.us);
+            if (musicStart && playing && (fadedUs < 0 || e.us < fadedUs + 100000)) {
+                const long look = at - long(kRate * 0.08);
+                const long guess = musicStart->place + long((e.us - musicStart->us - 80000) * kRate / 1e6);
+                if (auto p = placeInTrack(*recorded, look, *playing, guess, long(kRate * 0.4))) {
+                    // A fade asked for nearby is taken out as it was heard.
+                    const bool fadeNear = std::any_of(fades.begin(), fades.end(),
+                                                      [&](double us) { return us > e.us - 80000 && us < e.us + 500000; });
+                    const std::optional<long> faded =
+                        fadeNear ? fadeStart(*recorded, look, *playing, *p, long(kRate * 0.5)) : std::nullopt;
+                    const long fade = long(kRate * 0.02);
+                    for (long i = 0; i < long(kRate * 0.5) && clean.holds(look + i) && *p + i < long(playing->left.size()); ++i) {
+                        const double level = faded ? fadingGain(look + i - *faded, fade) : 1.0;
+                        clean.left[std::size_t(look + i)] -= float(0.9 * level) * playing->left[std::size_t(*p + i)];
+                        clean.right[std::size_t(look + i)] -= float(0.9 * level) * playing->right[std::size_t(*p + i)];
+                    }
                 }
             }
-        }
-        const std::vector<float> &clip = bare ? reference : clips[e.clip];
-        double bestSeen = 0;
-        long from = at - long(kRate * 0.02);
-        if (!bare && lastFound && lastFound->segment == recorded && e.us - lastFound->askedUs < 60000)
-            from = std::max(from, lastFound->at + long((e.us - lastFound->askedUs) * kRate / 1e6) - long(kRate * 0.008));
-        const std::optional<long> found = findClip(*s, clip, from, at + long(kRate * 0.3), &bestSeen);
-        const std::optional<Found> previous = lastFound;
-        if (!bare && found)
-            lastFound = Found{recorded, *found, e.us, &clip, clipGain(*s, clip, *found, 0, long(kRate * 0.012))};
-        if (bare) {
-            if (found)
-                bareLatencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
-            continue;
-        }
-        ++requested;
-        if (!found) {
+            for (const Heard &r : referencesHeard)
+                if (!bare && r.segment == recorded && r.at > at - long(kRate * 0.1) && r.at < at + long(kRate * 0.4)) {
+                    const double gain = clipGain(clean, reference, r.at, 0, long(reference.size()));
+                    for (long i = 0; i < long(reference.size()) && clean.holds(r.at + i); ++i) {
+                        clean.left[std::size_t(r.at + i)] -= float(gain) * reference[std::size_t(i)];
+                        clean.right[std::size_t(r.at + i)] -= float(gain) * reference[std::size_t(i)];
+                    }
+                }
+            const std::vector<float> &clip = bare ? reference : clips[e.clip];
+            double bestSeen = 0;
+            long from = at - long(kRate * 0.02);
+            if (!bare && lastFound && lastFound->segment == recorded && e.us - lastFound->askedUs < 60000)
+                from = std::max(from, lastFound->at + long((e.us - lastFound->askedUs) * kRate / 1e6) - long(kRate * 0.008));
+            const std::optional<long> found = findClip(*s, clip, from, at + long(kRate * 0.3), &bestSeen);
+            const std::optional<Found> previous = lastFound;
+            if (!bare && found)
+                lastFound = Found{recorded, *found, e.us, &clip, clipGain(*s, clip, *found, 0, long(kRate * 0.012))};
+            if (bare) {
+                if (found) {
+                    bareLatencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
+                    referencesHeard.push_back(Heard{recorded, *found});
+                }
+                continue;
+            }
+            ++requested;
+            if (!found) {
+                if (std::getenv("LISTEN_DETAIL"))
+                    std::fprintf(stderr, "missed: effect %d at %.0f (best match %.2f)\n", e.clip, e.us, bestSeen);
+                continue;
+            }
+            ++heard;
+            if (previous && previous->segment == recorded && previous->at < *found)
+                removeCutTail(clean, *previous->clip, previous->at, previous->gain, *found);
+            const bool clipCut = cutAt(*s, clip, *found);
+            cut += clipCut;
             if (std::getenv("LISTEN_DETAIL"))
-                std::fprintf(stderr, "missed: effect %d at %.0f (best match %.2f)\n", e.clip, e.us, bestSeen);
-            continue;
-        }
-        ++heard;
-        if (previous && previous->segment == recorded && previous->at < *found)
-            removeCutTail(clean, *previous->clip, previous->at, previous->gain, *found);
-        const bool clipCut = cutAt(*s, clip, *found);
-        cut += clipCut;
-        if (std::getenv("LISTEN_DETAIL"))
-            std::fprintf(stderr, "heard: effect %d at %.0f after %.1f ms%s (first ms at %.2f of the opening's level)\n",
-                         e.clip, e.us, (s->timeOf(double(*found)) - e.us) / 1000.0, clipCut ? " (cut)" : "",
-                         firstMillisecondLevel(*s, clip, *found));
-        latencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
-        if (e.clip == 101) {
-            const double music = rms(*recorded, at - long(kRate * 0.12), long(kRate * 0.1));
-            if (music > 0.01)
-                clickOverMusic.push_back(20 * std::log10(rms(*s, *found, long(clips[101].size())) / music));
+                std::fprintf(stderr, "heard: effect %d at %.0f after %.1f ms%s (first ms at %.2f of the opening's level)\n",
+                             e.clip, e.us, (s->timeOf(double(*found)) - e.us) / 1000.0, clipCut ? " (cut)" : "",
+                             firstMillisecondLevel(*s, clip, *found));
+            latencies.push_back((s->timeOf(double(*found)) - e.us) / 1000.0);
+            if (e.clip == 101) {
+                const double music = rms(*recorded, at - long(kRate * 0.12), long(kRate * 0.1));
+                if (music > 0.01)
+                    clickOverMusic.push_back(20 * std::log10(rms(*s, *found, long(clips[101].size())) / music));
+            }
         }
     }
     // Measured over what a bare client gets from the same server.
