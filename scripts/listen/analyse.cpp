@@ -28,10 +28,35 @@ struct Segment
 {
     std::vector<float> left, right;
     double startUs = 0; // when its first frame was played
+    // The recorder's clock readings: a frame and when the recording's first
+    // frame was played by that reading, a median over the readings of the
+    // ten seconds around it. A null sink plays a few hundred frames in a
+    // million more than the clock's time, so one start for the whole
+    // recording would put its end late by milliseconds.
+    std::vector<std::pair<double, double>> starts;
 
     std::size_t frames() const { return left.size(); }
-    double timeOf(double frame) const { return startUs + frame * 1e6 / kRate; }
-    long frameAt(double us) const { return long(std::lround((us - startUs) * kRate / 1e6)); }
+    double startAt(double frame) const
+    {
+        if (starts.empty())
+            return startUs;
+        const auto after = std::lower_bound(starts.begin(), starts.end(), std::make_pair(frame, -1e300));
+        if (after == starts.begin())
+            return after->second;
+        if (after == starts.end())
+            return starts.back().second;
+        const auto before = std::prev(after);
+        const double share = (frame - before->first) / (after->first - before->first);
+        return before->second + share * (after->second - before->second);
+    }
+    double timeOf(double frame) const { return startAt(frame) + frame * 1e6 / kRate; }
+    long frameAt(double us) const
+    {
+        double frame = (us - startUs) * kRate / 1e6;
+        for (int i = 0; i < 3; ++i)
+            frame = (us - startAt(frame)) * kRate / 1e6;
+        return long(std::lround(frame));
+    }
     float mid(long i) const { return 0.5f * (left[std::size_t(i)] + right[std::size_t(i)]); }
     bool holds(long i) const { return i >= 0 && i < long(frames()); }
 };
@@ -56,16 +81,29 @@ std::optional<Segment> readSegment(const std::string &prefix)
         s.left.push_back(float(std::int16_t(raw[i] | raw[i + 1] << 8)) / 32768.0f);
         s.right.push_back(float(std::int16_t(raw[i + 2] | raw[i + 3] << 8)) / 32768.0f);
     }
-    // The median of the clock readings, each moved back to the first frame.
+    // The clock readings, each moved back to the first frame; a reading
+    // stands for the median of those within five seconds either side.
     std::ifstream times(prefix + ".times");
-    std::vector<double> starts;
+    std::vector<std::pair<double, double>> readings;
     long long frames = 0, us = 0;
     while (times >> frames >> us)
-        starts.push_back(double(us) - double(frames) * 1e6 / kRate);
-    if (starts.empty() || s.left.empty())
+        readings.emplace_back(double(frames), double(us) - double(frames) * 1e6 / kRate);
+    if (readings.empty() || s.left.empty())
         return std::nullopt;
-    std::nth_element(starts.begin(), starts.begin() + long(starts.size() / 2), starts.end());
-    s.startUs = starts[starts.size() / 2];
+    const long reach = long(5 * kRate);
+    std::size_t first = 0, last = 0;
+    for (const auto &[frame, start] : readings) {
+        while (readings[first].first < frame - reach)
+            ++first;
+        while (last < readings.size() && readings[last].first <= frame + reach)
+            ++last;
+        std::vector<double> near;
+        for (std::size_t i = first; i < last; ++i)
+            near.push_back(readings[i].second);
+        std::nth_element(near.begin(), near.begin() + long(near.size() / 2), near.end());
+        s.starts.emplace_back(frame, near[near.size() / 2]);
+    }
+    s.startUs = s.starts.front().second;
     return s;
 }
 
@@ -446,6 +484,13 @@ int main(int argc, char **argv)
         musicStart.reset();
         fadedUs = -1;
         lastFound.reset();
+        // Where the music was last found, and whether it came back after a
+        // lost server: a new server may hold the new stream behind the
+        // silence its idle output had already played ahead (over a second
+        // on a null sink), so the log's start is no guide there.
+        double heardUs = 0;
+        long heardPlace = -1;
+        bool lost = false, startAfterLoss = false;
         for (const Event &e : events) {
             if (e.kind == "track")
                 playingPath = e.path;
@@ -453,14 +498,19 @@ int main(int argc, char **argv)
                 playing = trackOf(playingPath);
                 musicStart = e;
                 fadedUs = -1;
+                heardPlace = -1;
+                startAfterLoss = lost;
+                lost = false;
             }
             // The log names a fade with the time it is heard, which may come
             // after effects asked for in the same moment: the music is taken out
             // of those as it faded.
             if (e.kind == "fade")
                 fadedUs = e.us;
-            if (e.kind == "lost")
+            if (e.kind == "lost") {
                 musicStart.reset();
+                lost = true;
+            }
             if (e.kind == "skipped" && !bareOnly)
                 ++skipped;
             if (e.kind != (bareOnly ? "bare" : "effect"))
@@ -479,23 +529,6 @@ int main(int argc, char **argv)
             Segment clean = *recorded;
             const Segment *s = &clean;
             const long at = s->frameAt(e.us);
-            if (musicStart && playing && (fadedUs < 0 || e.us < fadedUs + 100000)) {
-                const long look = at - long(kRate * 0.08);
-                const long guess = musicStart->place + long((e.us - musicStart->us - 80000) * kRate / 1e6);
-                if (auto p = placeInTrack(*recorded, look, *playing, guess, long(kRate * 0.4))) {
-                    // A fade asked for nearby is taken out as it was heard.
-                    const bool fadeNear = std::any_of(fades.begin(), fades.end(),
-                                                      [&](double us) { return us > e.us - 80000 && us < e.us + 500000; });
-                    const std::optional<long> faded =
-                        fadeNear ? fadeStart(*recorded, look, *playing, *p, long(kRate * 0.5)) : std::nullopt;
-                    const long fade = long(kRate * 0.02);
-                    for (long i = 0; i < long(kRate * 0.5) && clean.holds(look + i) && *p + i < long(playing->left.size()); ++i) {
-                        const double level = faded ? fadingGain(look + i - *faded, fade) : 1.0;
-                        clean.left[std::size_t(look + i)] -= float(0.9 * level) * playing->left[std::size_t(*p + i)];
-                        clean.right[std::size_t(look + i)] -= float(0.9 * level) * playing->right[std::size_t(*p + i)];
-                    }
-                }
-            }
             for (const Heard &r : referencesHeard)
                 if (!bare && r.segment == recorded && r.at > at - long(kRate * 0.1) && r.at < at + long(kRate * 0.4)) {
                     const double gain = clipGain(clean, reference, r.at, 0, long(reference.size()));
@@ -504,6 +537,32 @@ int main(int argc, char **argv)
                         clean.right[std::size_t(r.at + i)] -= float(gain) * reference[std::size_t(i)];
                     }
                 }
+            if (musicStart && playing && (fadedUs < 0 || e.us < fadedUs + 100000)) {
+                const long look = at - long(kRate * 0.08);
+                std::optional<long> p;
+                if (heardPlace >= 0)
+                    p = placeInTrack(clean, look, *playing,
+                                     heardPlace + long((e.us - 80000 - heardUs) * kRate / 1e6), long(kRate * 0.1));
+                if (!p)
+                    p = placeInTrack(clean, look, *playing,
+                                     musicStart->place + long((e.us - musicStart->us - 80000) * kRate / 1e6),
+                                     long(kRate * (startAfterLoss ? 2.0 : 0.4)));
+                if (p) {
+                    heardUs = e.us - 80000;
+                    heardPlace = *p;
+                    // A fade asked for nearby is taken out as it was heard.
+                    const bool fadeNear = std::any_of(fades.begin(), fades.end(),
+                                                      [&](double us) { return us > e.us - 80000 && us < e.us + 500000; });
+                    const std::optional<long> faded =
+                        fadeNear ? fadeStart(clean, look, *playing, *p, long(kRate * 0.5)) : std::nullopt;
+                    const long fade = long(kRate * 0.02);
+                    for (long i = 0; i < long(kRate * 0.5) && clean.holds(look + i) && *p + i < long(playing->left.size()); ++i) {
+                        const double level = faded ? fadingGain(look + i - *faded, fade) : 1.0;
+                        clean.left[std::size_t(look + i)] -= float(0.9 * level) * playing->left[std::size_t(*p + i)];
+                        clean.right[std::size_t(look + i)] -= float(0.9 * level) * playing->right[std::size_t(*p + i)];
+                    }
+                }
+            }
             const std::vector<float> &clip = bare ? reference : clips[e.clip];
             double bestSeen = 0;
             long from = at - long(kRate * 0.02);
