@@ -23,9 +23,9 @@ constexpr int kBufferMs = 550;
 constexpr int kRequestMs = 250;
 // A change is written this far after what the output may have taken,
 // leaving the server time to take the rewritten sound, and room for the
-// stream's clock, which the library moves on between the server's reports
-// and puts right by a millisecond or two at each.
-constexpr int kChangeAheadMs = 10;
+// stream's clock, which is moved on from the server's last report at the
+// nominal rate and put right by a millisecond or so at the next.
+constexpr int kChangeAheadMs = 5;
 // What the output may have taken before the server first says how much:
 // a change placed this far ahead is late for a moment, never cut.
 constexpr int kUnknownOutputMs = 40;
@@ -38,6 +38,15 @@ constexpr int kIdleCloseMs = 10000;
 // this: at most two tries a second while the output is gone.
 constexpr int kRestartAfterMs = 500;
 constexpr auto kBusy = PA_STREAM_READY;
+// The server reports the stream's place about once a second; a report
+// older than this is not moved on any further (a server that has stopped
+// answering has not played on).
+constexpr pa_usec_t kLongestReportAge = 3 * PA_USEC_PER_SEC;
+
+qint64 framesOfUsec(pa_usec_t usec)
+{
+    return qint64(usec * pa_usec_t(kMixRate) / PA_USEC_PER_SEC);
+}
 
 } // namespace
 
@@ -126,8 +135,7 @@ void SoundStream::open(pa_context *context)
     attributes.prebuf = uint32_t(-1);
     attributes.minreq = uint32_t(pa_usec_to_bytes(pa_usec_t(kRequestMs) * PA_USEC_PER_MSEC, &format));
     attributes.fragsize = uint32_t(-1);
-    const auto flags =
-        pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
     m_lastRequest = m_lastSound = Clock::now();
     m_everOpened = true;
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
@@ -174,9 +182,17 @@ void SoundStream::stateChanged()
 
 qint64 SoundStream::playedFrames()
 {
-    pa_usec_t played = 0;
-    if (m_stream && pa_stream_get_state(m_stream) == kBusy && pa_stream_get_time(m_stream, &played) == 0) {
-        m_lastPlayed = std::min(m_mixer.written(), qint64(played * pa_usec_t(kMixRate) / PA_USEC_PER_SEC));
+    // The place the server last reported, less what its output held then,
+    // moved on by the time since while it plays. The library's smoothed
+    // clock does not come back after the server stalls: held from going
+    // back it stands still for as long as the stall lasted, and let go it
+    // trails the server for seconds.
+    const pa_timing_info *timing =
+        m_stream && pa_stream_get_state(m_stream) == kBusy ? pa_stream_get_timing_info(m_stream) : nullptr;
+    if (timing && !timing->read_index_corrupt) {
+        const pa_usec_t since = timing->playing ? std::min(pa_timeval_age(&timing->timestamp), kLongestReportAge) : 0;
+        const qint64 played = timing->read_index / kBytesPerFrame - framesOfUsec(timing->sink_usec) + framesOfUsec(since);
+        m_lastPlayed = std::clamp<qint64>(played, 0, m_mixer.written());
         m_lastPlayedAt = Clock::now();
         return m_lastPlayed;
     }
@@ -207,7 +223,7 @@ qint64 SoundStream::changeFrame()
         ahead += std::max(timing->configured_sink_usec, timing->sink_usec) + timing->transport_usec;
     else
         ahead += pa_usec_t(kUnknownOutputMs) * PA_USEC_PER_MSEC;
-    return playedFrames() + qint64(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC) * kMixRate / PA_USEC_PER_SEC);
+    return playedFrames() + framesOfUsec(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC));
 }
 
 bool SoundStream::send(qint64 from, qint64 to, Seek seek)
