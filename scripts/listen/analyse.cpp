@@ -521,6 +521,11 @@ int main(int argc, char **argv)
                 continue;
             }
             const Segment *recorded = segmentAt(e.us);
+            // After a stall the recorder's clock readings are off by up to
+            // the stall's length until it is started again: what the rest
+            // of its recording holds cannot be lined up.
+            if (recorded && stalledTo > 0 && e.us > stalledTo && segmentAt(stalledFrom) == recorded)
+                recorded = nullptr;
             if (!recorded) {
                 if (!bare)
                     ++unrecorded;
