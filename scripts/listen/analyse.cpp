@@ -547,7 +547,7 @@ int main(int argc, char **argv)
                 std::optional<long> p;
                 if (heardPlace >= 0)
                     p = placeInTrack(clean, look, *playing,
-                                     heardPlace + long((e.us - 80000 - heardUs) * kRate / 1e6), long(kRate * 0.1));
+                                     heardPlace + long((e.us - 80000 - heardUs) * kRate / 1e6), long(kRate * 0.001));
                 if (!p)
                     p = placeInTrack(clean, look, *playing,
                                      musicStart->place + long((e.us - musicStart->us - 80000) * kRate / 1e6),
