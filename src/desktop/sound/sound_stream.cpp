@@ -25,7 +25,7 @@ constexpr int kRequestMs = 250;
 // leaving the server time to take the rewritten sound, and room for the
 // stream's clock, which is moved on from the server's last report at the
 // nominal rate and put right by a millisecond or so at the next.
-constexpr int kChangeAheadMs = 5;
+constexpr int kChangeAheadMs = 6;
 // What the output may have taken before the server first says how much:
 // a change placed this far ahead is late for a moment, never cut.
 constexpr int kUnknownOutputMs = 40;
@@ -42,6 +42,10 @@ constexpr auto kBusy = PA_STREAM_READY;
 // older than this is not moved on any further (a server that has stopped
 // answering has not played on).
 constexpr pa_usec_t kLongestReportAge = 3 * PA_USEC_PER_SEC;
+// The output's clock and ours differ a little (a null sink plays a few
+// hundred frames in a million fast): a place moved on from a report a
+// second old may be a millisecond out, so a change goes that much further.
+constexpr pa_usec_t kReportAgePerUsecAhead = 1000;
 
 qint64 framesOfUsec(pa_usec_t usec)
 {
@@ -220,7 +224,8 @@ qint64 SoundStream::changeFrame()
     pa_usec_t ahead = pa_usec_t(kChangeAheadMs) * PA_USEC_PER_MSEC;
     const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
     if (timing && !timing->read_index_corrupt)
-        ahead += std::max(timing->configured_sink_usec, timing->sink_usec) + timing->transport_usec;
+        ahead += std::max(timing->configured_sink_usec, timing->sink_usec) + timing->transport_usec
+                 + std::min(pa_timeval_age(&timing->timestamp), kLongestReportAge) / kReportAgePerUsecAhead;
     else
         ahead += pa_usec_t(kUnknownOutputMs) * PA_USEC_PER_MSEC;
     return playedFrames() + framesOfUsec(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC));
