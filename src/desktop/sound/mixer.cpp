@@ -101,22 +101,6 @@ qint64 Mixer::queue(qint64 frames, qint64 nowMs)
     return from;
 }
 
-std::vector<qint16> Mixer::render(qint64 frames, qint64 nowMs)
-{
-    const qint64 from = queue(frames, nowMs);
-    std::vector<qint16> out(std::size_t(written() - from) * 2);
-    mix(from, written(), out.data());
-    return out;
-}
-
-std::vector<qint16> Mixer::mixAgain(qint64 &from) const
-{
-    from = clamp(from);
-    std::vector<qint16> out(std::size_t(written() - from) * 2);
-    mix(from, written(), out.data());
-    return out;
-}
-
 void Mixer::forget(qint64 before)
 {
     const qint64 played = std::clamp<qint64>(before - m_queueStart, 0, qint64(m_queue.size()));
@@ -251,7 +235,9 @@ void Mixer::fadeQueuedMusic(qint64 at)
     // A fade queued after `at` was not heard yet: what it still gave fades
     // from here with the rest.
     for (Tail &later : m_tails) {
-        for (qint64 frame = later.start; at < later.start && frame < later.end(); ++frame) {
+        if (later.start <= at)
+            continue;
+        for (qint64 frame = later.start; frame < later.end(); ++frame) {
             const float down = float(1.0 - rampUp(frame - at, fadeFrames));
             later.music[std::size_t(frame - later.start) * 2] *= down;
             later.music[std::size_t(frame - later.start) * 2 + 1] *= down;

@@ -94,18 +94,13 @@ public:
     void mix(qint64 from, qint64 to, qint16 *out) const;
     // The first frame at or after `at` that is still queued, or the end.
     qint64 queuedFrom(qint64 at) const { return clamp(at); }
-    // New frames after those written, mixed.
-    std::vector<qint16> render(qint64 frames, qint64 nowMs);
-    // The frames from `from` (clamped to what is queued) to the last one
-    // written, mixed again after a change; `from` is set to the first.
-    std::vector<qint16> mixAgain(qint64 &from) const;
     // Frames before this have been played: their mix is not kept.
     void forget(qint64 before);
 
     // Clip `clip` starts at frame `at`, cutting off the one sounding.
     void playEffect(int clip, qint64 at);
     // A clip asked for at `nowMs` while the frames cannot be placed: it
-    // starts at the next render (after the clips held before it, as far
+    // starts at the next frames queued (after the clips held before it, as far
     // after them as it was asked for), unless it is stale by then.
     void holdEffect(int clip, qint64 nowMs);
     bool effectHeld() const { return !m_held.empty(); }

@@ -45,11 +45,17 @@ constexpr pa_usec_t kLongestReportAge = 3 * PA_USEC_PER_SEC;
 // The output's clock and ours differ a little (a null sink plays a few
 // hundred frames in a million fast): a place moved on from a report a
 // second old may be a millisecond out, so a change goes that much further.
-constexpr pa_usec_t kReportAgePerUsecAhead = 1000;
+constexpr pa_usec_t kAheadPerSecondOfReportAge = PA_USEC_PER_MSEC;
 
 qint64 framesOfUsec(pa_usec_t usec)
 {
     return qint64(usec * pa_usec_t(kMixRate) / PA_USEC_PER_SEC);
+}
+
+// How long ago the report was current, as far as it may be moved on.
+pa_usec_t reportAge(const pa_timing_info &timing)
+{
+    return std::min(pa_timeval_age(&timing.timestamp), kLongestReportAge);
 }
 
 } // namespace
@@ -194,7 +200,7 @@ qint64 SoundStream::playedFrames()
     const pa_timing_info *timing =
         m_stream && pa_stream_get_state(m_stream) == kBusy ? pa_stream_get_timing_info(m_stream) : nullptr;
     if (timing && !timing->read_index_corrupt) {
-        const pa_usec_t since = timing->playing ? std::min(pa_timeval_age(&timing->timestamp), kLongestReportAge) : 0;
+        const pa_usec_t since = timing->playing ? reportAge(*timing) : 0;
         const qint64 played = timing->read_index / kBytesPerFrame - framesOfUsec(timing->sink_usec) + framesOfUsec(since);
         m_lastPlayed = std::clamp<qint64>(played, 0, m_mixer.written());
         m_lastPlayedAt = Clock::now();
@@ -225,7 +231,7 @@ qint64 SoundStream::changeFrame()
     const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
     if (timing && !timing->read_index_corrupt)
         ahead += std::max(timing->configured_sink_usec, timing->sink_usec) + timing->transport_usec
-                 + std::min(pa_timeval_age(&timing->timestamp), kLongestReportAge) / kReportAgePerUsecAhead;
+                 + reportAge(*timing) * kAheadPerSecondOfReportAge / PA_USEC_PER_SEC;
     else
         ahead += pa_usec_t(kUnknownOutputMs) * PA_USEC_PER_MSEC;
     return playedFrames() + framesOfUsec(std::min<pa_usec_t>(ahead, PA_USEC_PER_SEC));

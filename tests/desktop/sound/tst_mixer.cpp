@@ -48,6 +48,28 @@ MixClip constant(float level, qint64 frames)
     return MixClip(std::size_t(frames), level);
 }
 
+// The queued frames from `from` to the last one written, mixed.
+std::vector<qint16> mixedFrom(const Mixer &mixer, qint64 from)
+{
+    std::vector<qint16> out(std::size_t(mixer.written() - from) * 2);
+    mixer.mix(from, mixer.written(), out.data());
+    return out;
+}
+
+// New frames after those written, mixed.
+std::vector<qint16> render(Mixer &mixer, qint64 frames, qint64 nowMs)
+{
+    return mixedFrom(mixer, mixer.queue(frames, nowMs));
+}
+
+// The frames from `from` (moved to the first still queued) on, mixed again
+// after a change, as the stream writes them over what it sent.
+std::vector<qint16> mixAgain(const Mixer &mixer, qint64 &from)
+{
+    from = mixer.queuedFrom(from);
+    return mixedFrom(mixer, from);
+}
+
 // The largest step between neighbouring frames of the left channel.
 int largestStep(const std::vector<qint16> &mix)
 {
@@ -137,13 +159,13 @@ void MixerTest::aFadeLandsWhereAskedAndResumeGoesOnFromThere()
     Mixer mixer({});
     mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{1000, 5000}), 0);
     mixer.playMusic(0);
-    const std::vector<qint16> before = mixer.render(rendered, 0);
+    const std::vector<qint16> before = render(mixer, rendered, 0);
     mixer.forget(forgotten);
     mixer.pauseMusic(asked);
     QVERIFY(!mixer.musicSounding());
 
     qint64 from = 0;
-    const std::vector<qint16> after = mixer.mixAgain(from);
+    const std::vector<qint16> after = mixAgain(mixer, from);
     QCOMPARE(from, forgotten);
     const qint64 fade = framesIn(Mixer::kFadeOutMs);
     QVERIFY(mixer.written() >= fadeStart + fade);
@@ -159,7 +181,7 @@ void MixerTest::aFadeLandsWhereAskedAndResumeGoesOnFromThere()
     const qint64 pausedAt = loop.advance(0, fadeStart);
     const qint64 resumeAt = mixer.written();
     mixer.resumeMusic(resumeAt);
-    const std::vector<qint16> resumed = mixer.render(framesIn(50), 0);
+    const std::vector<qint16> resumed = render(mixer, framesIn(50), 0);
     const qint64 settled = framesIn(Mixer::kResumeFadeInMs);
     QCOMPARE(placeOf(resumed, settled), loop.advance(pausedAt, settled) % 20000);
 }
@@ -169,13 +191,13 @@ void MixerTest::aTrackBeginsWithoutATick()
     Mixer mixer({});
     mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}), 0);
     mixer.playMusic(0); // from the first frame: 0, rising
-    mixer.render(framesIn(100), 0);
+    render(mixer, framesIn(100), 0);
     // A new track over it whose first sample is far from silence: it comes
     // in over a few milliseconds while the old one fades.
     mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}, 15000), 1000);
     mixer.playMusic(1000);
     qint64 from = 999;
-    const std::vector<qint16> mix = mixer.mixAgain(from);
+    const std::vector<qint16> mix = mixAgain(mixer, from);
     QCOMPARE(from, qint64(999));
     // No step between neighbouring frames is large.
     QVERIFY2(largestStep(mix) < 200, qPrintable(QString::number(largestStep(mix))));
@@ -202,7 +224,7 @@ void MixerTest::changesInsideAFadeStillFade()
     Mixer mixer({});
     mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 100000}), 0);
     mixer.playMusic(0);
-    mixer.render(framesIn(200), 0);
+    render(mixer, framesIn(200), 0);
     const qint64 last = 1000 + secondChange;
     if (pauseFirst) {
         mixer.pauseMusic(1000);
@@ -214,7 +236,7 @@ void MixerTest::changesInsideAFadeStillFade()
         mixer.playMusic(last);
     }
     qint64 from = 0;
-    const std::vector<qint16> mix = mixer.mixAgain(from);
+    const std::vector<qint16> mix = mixAgain(mixer, from);
     QVERIFY2(largestStep(mix) < 200, qPrintable(QString::number(largestStep(mix))));
     // Once every fade has ended only the last start is heard, exactly.
     const qint64 settled = std::max<qint64>(1000, last) + framesIn(Mixer::kFadeOutMs);
@@ -226,7 +248,7 @@ void MixerTest::changesInsideAFadeStillFade()
     // What was played is forgotten with the fades it held: the rest mixes the same.
     mixer.forget(settled - 10);
     from = 0;
-    const std::vector<qint16> rest = mixer.mixAgain(from);
+    const std::vector<qint16> rest = mixAgain(mixer, from);
     QCOMPARE(from, settled - 10);
     for (qint64 f = from; f < mixer.written(); ++f)
         QCOMPARE(rest[std::size_t(f - from) * 2], mix[std::size_t(f) * 2]);
@@ -245,13 +267,13 @@ void MixerTest::aNewClipCutsOffTheOneSounding()
     QFETCH(qint64, between);
     // A long loud clip and a short quiet one.
     Mixer mixer({constant(0.5f, framesIn(1000)), constant(0.1f, framesIn(10))});
-    mixer.render(framesIn(2000), 0);
+    render(mixer, framesIn(2000), 0);
     const qint64 first = 100;
     const qint64 second = first + between;
     mixer.playEffect(0, first);
     mixer.playEffect(1, first + between);
     qint64 from = 0;
-    const std::vector<qint16> mix = mixer.mixAgain(from);
+    const std::vector<qint16> mix = mixAgain(mixer, from);
     const qint64 cut = framesIn(Mixer::kClipCutMs);
     // The second alone from the cut's end until its own end, then silence.
     for (qint64 f = second + cut; f < second + framesIn(10); ++f)
@@ -277,9 +299,9 @@ void MixerTest::clipsAskedForWhileTheServerIsSilentAreDroppedWhenStale()
     QFETCH(qint64, answeredMs);
     QFETCH(bool, heard);
     Mixer mixer({constant(0.25f, framesIn(5))});
-    mixer.render(framesIn(100), 0);
+    render(mixer, framesIn(100), 0);
     mixer.holdEffect(0, askedMs);
-    const std::vector<qint16> next = mixer.render(framesIn(20), answeredMs);
+    const std::vector<qint16> next = render(mixer, framesIn(20), answeredMs);
     // Heard from the first frame the server asks for, or not at all.
     QCOMPARE(next[0] != 0, heard);
     QVERIFY(!mixer.effectHeld());
@@ -309,13 +331,13 @@ void MixerTest::aNewStreamGoesOnWhereTheMusicWas()
     QFETCH(qint64, place);
     Mixer mixer({});
     mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 0}), 0);
-    mixer.render(musicFrom, 0);
+    render(mixer, musicFrom, 0);
     mixer.playMusic(musicFrom);
-    mixer.render(3000 - musicFrom, 0);
+    render(mixer, 3000 - musicFrom, 0);
     mixer.forget(forgotten);
     QCOMPARE(mixer.restart(played), place);
     // The new stream's frames, from its first, go on from there once faded in.
-    const std::vector<qint16> next = mixer.render(framesIn(50), 0);
+    const std::vector<qint16> next = render(mixer, framesIn(50), 0);
     const qint64 faded = framesIn(place > 0 ? Mixer::kResumeFadeInMs : Mixer::kFirstFadeInMs);
     QCOMPARE(placeOf(next, faded), place + faded);
 }
@@ -337,10 +359,10 @@ void MixerTest::clipsHeldTogetherKeepTheirSpacing()
     QFETCH(float, atFirst);
     QFETCH(float, later);
     Mixer mixer({constant(0.5f, framesIn(100)), constant(0.1f, framesIn(10))});
-    mixer.render(framesIn(100), 0);
+    render(mixer, framesIn(100), 0);
     mixer.holdEffect(0, 1000);
     mixer.holdEffect(1, 1020);
-    const std::vector<qint16> next = mixer.render(framesIn(60), answeredMs);
+    const std::vector<qint16> next = render(mixer, framesIn(60), answeredMs);
     const auto level = [](float f) { return qint16(std::lround(f * 32768)); };
     QCOMPARE(next[0], level(atFirst));
     // 20 ms on, past the first clip's cut: the second alone, if it came first
@@ -355,10 +377,10 @@ void MixerTest::nothingWrapsRoundAtFullLevels()
     mixer.setTrack(std::make_unique<CountingTrack>(formats::LoopRange{0, 1}, 12767), 0);
     mixer.playMusic(0);
     mixer.setVolumes(1.0, 1.0);
-    mixer.render(framesIn(100), 0);
+    render(mixer, framesIn(100), 0);
     mixer.playEffect(0, framesIn(50));
     qint64 from = framesIn(50);
-    const std::vector<qint16> mix = mixer.mixAgain(from);
+    const std::vector<qint16> mix = mixAgain(mixer, from);
     QCOMPARE(mix[0], qint16(32767));
 }
 
